@@ -1,0 +1,1 @@
+int Main_Program() { return 0; }

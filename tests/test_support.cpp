@@ -1,0 +1,71 @@
+#include "tests/test_support.hpp"
+
+#include <sys/wait.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+Temp_Dir::Temp_Dir() {
+  static std::atomic<unsigned> serial{0};
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    fs::path candidate = fs::temp_directory_path() /
+                         ("talvorin-test-" + std::to_string(random()) + "-" +
+                          std::to_string(serial++));
+    if (fs::create_directory(candidate)) {
+      path_ = candidate;
+      previous_ = fs::current_path();
+      fs::current_path(path_);
+      return;
+    }
+  }
+  throw std::runtime_error("cannot create a temporary directory");
+}
+
+Temp_Dir::~Temp_Dir() {
+  std::error_code ignored;
+  fs::current_path(previous_, ignored);
+  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+  fs::remove_all(path_, ignored);
+}
+
+std::string Read_File(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void Write_File(const fs::path& file, std::string_view bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string Crlf_Lines(std::initializer_list<std::string_view> lines) {
+  std::string joined;
+  for (std::string_view line : lines) {
+    joined += line;
+    joined += "\r\n";
+  }
+  return joined;
+}
+
+Program_Result Run_Program(const fs::path& dir, std::string_view input) {
+  const fs::path in = dir / ".stdin", out = dir / ".stdout", err = dir / ".stderr";
+  Write_File(in, input);
+  const std::string command = "cd '" + dir.string() + "' && '" TALVORINPLOT_BINARY "' <'" +
+                              in.string() + "' >'" + out.string() + "' 2>'" + err.string() + "'";
+  const int status = std::system(command.c_str());
+  Program_Result result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read_File(out),
+                        Read_File(err)};
+  fs::remove(in);
+  fs::remove(out);
+  fs::remove(err);
+  return result;
+}

@@ -1,0 +1,39 @@
+// Shared helpers of the tests: a temporary working directory, whole-file
+// reads and writes, and running the built program with piped input.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// Temp_Dir: a fresh directory that becomes the working directory for the
+// object's lifetime; the earlier working directory is restored and the
+// directory removed afterwards.
+class Temp_Dir {
+ public:
+  Temp_Dir();
+  ~Temp_Dir();
+  Temp_Dir(const Temp_Dir&) = delete;
+  Temp_Dir& operator=(const Temp_Dir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  std::filesystem::path previous_;
+};
+
+// The bytes of a file, exactly; "" when it cannot be read.
+std::string Read_File(const std::filesystem::path& file);
+void Write_File(const std::filesystem::path& file, std::string_view bytes);
+
+// Lines joined with CR LF after each (the program's line ends).
+std::string Crlf_Lines(std::initializer_list<std::string_view> lines);
+
+struct Program_Result {
+  int exit_status;
+  std::string console;  // standard output
+  std::string errors;   // standard error
+};
+
+// Runs the built program in `dir` with `input` on standard input.
+Program_Result Run_Program(const std::filesystem::path& dir, std::string_view input);
