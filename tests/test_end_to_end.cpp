@@ -1,1 +1,248 @@
+// End-to-end runs of the built program in a temporary working directory,
+// with small input files and piped standard input.  Expected texts are
+// written out by hand from the program's rules.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/test_support.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The option template, which is itself a valid Input_Options.txt; the
+// placeholders @OAA@ (columns 56-70 of line 17) and @ALLOW@ (line 14) take
+// the OAA selection and the allow-negative value.
+std::string Options(std::string_view allow, std::string_view oaa) {
+  std::string text = Crlf_Lines({
+      " 01 TALVORINplot input file <Input_Options.txt>",
+      " 02      1         2         3         4         5         6         7",
+      " 03 567890123456789012345678901234567890123456789012345678901234567890",
+      " 04",
+      " 05     Reference Zero [BCOP REF0] ELEVATION, in feet =   0.0",
+      " 06",
+      " 07  Initial Gross-to-Net separation margin, in feet  =  10.0",
+      " 08      Gross-to-Net GRADIENT DECREMENT, in % value  =  0.0",
+      " 09",
+      " 10",
+      " 11",
+      " 12              %Grad.Decrem., starts being applied  =  0.0",
+      " 13",
+      " 14   Allow Negative NET gradients?  (0.=NO  1.=Yes)  =  @ALLOW@",
+      " 15             Obstacle Clearance from NET, in feets = 35.0",
+      " 16",
+      " 17  Obstacle Accauntability Area [ OAA ] selection   =  @OAA@",
+      " 18", " 19", " 20", " 21",
+      " 22        location, to where OAA starts being build  =  0.0",
+      " 23", " 24",
+      " 25 Apply Bank Angle to FLY file (0.=N0 1.=YES)       =  0.",
+      " 26",
+      " 27 Intended G.Earth Elevation Exaggeration (0.5 - 3) =  1.",
+  });
+  text.replace(text.find("@ALLOW@"), 7, allow);
+  text.replace(text.find("@OAA@"), 5, oaa);
+  return text;
+}
+
+// Three points on a straight leg eastwards, 1000 ft apart, climbing 100 ft
+// a step; without splay data.
+const char* const Three_Points =
+    "Header line of the report\r\n"
+    " 1, 100, 0, 47.0, 10.0, 90, 0, 150, 160, 9E20, 9E20, 9E20, 9E20, 0\r\n"
+    " 2, 200, 1000, 47.0, 10.1, 90, 5, 150, 160, 9E20, 9E20, 9E20, 9E20, 0\r\n"
+    " 3, 300, 2000, 47.0, 10.2, 90, 10, 150, 160, 9E20, 9E20, 9E20, 9E20, 0\r\n";
+
+const std::string Banner = Crlf_Lines({
+    " ",
+    "    TALVORINplot program Version 1.01           ",
+    "    *********************************************",
+    "    *   *** Disclaimer ***                      *",
+    "    *       ----------                          *",
+    "    *  The liability responsability             *",
+    "    *  of the use and results of this program   *",
+    "    *  and its consequences,                    *",
+    "    *  lie solely on the user.                  *",
+    "    *  No guarantee is offered on accuracy      *",
+    "    *  or precision of results.                 *",
+    "    *  Use at your own risk.                    *",
+    "    *                                           *",
+    "    *********************************************",
+    " ",
+});
+
+// The first/last point table of the three-point path lowered by 10 ft:
+// value fields in columns 7-16, 18-27, 29-38, 40-49, 51-60 and 62-71.
+std::string Blanks(std::size_t n) { return std::string(n, ' '); }
+const std::string Point_Table =
+    Crlf_Lines({" count  GRStrkdst     GRSalt  NETtrkdst     NETalt   GRS_Thdg   NET_Thdg"}) +
+    " " + "   1" + " " + "     0.000" + " " + "   100.000" + " " + "     0.000" + " " +
+    "    90.000" + " " + "    90.000" + " " + "    90.000" + " <- First point\r\n" +
+    " " + "   3" + " " + "  2000.000" + " " + "   300.000" + Blanks(23) + "    90.000" +
+    Blanks(11) + " <- Last GROSS Path point\r\n" +
+    " " + "   3" + Blanks(23) + "  2000.000" + " " + "   290.000" + Blanks(12) + "    90.000" +
+    " <- Last  NET  Path point\r\n";
+
+const std::string Prompt = Crlf_Lines({
+    " ",
+    " ",
+    " ",
+    " ENTER character inputs to identify KML file to be generated.",
+    " ( example: \"F2-ON-15KT_TW\" ) ",
+});
+
+class End_To_End : public ::testing::Test {
+ protected:
+  void Write_Inputs(std::string_view allow = "1.", std::string_view oaa = "1.") {
+    Write_File(dir.path() / "Input_Options.txt", Options(allow, oaa));
+    Write_File(dir.path() / "clinp.txt", Three_Points);
+  }
+  bool Exists(const char* name) const { return fs::exists(dir.path() / name); }
+
+  Temp_Dir dir;
+};
+
+TEST_F(End_To_End, NormalRunWritesTheWholeDialogueAndOpensBothKmlFiles) {
+  Write_Inputs();
+  const Program_Result run = Run_Program(dir.path(), "F2-ON-15KT_TW\n\n");
+
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.errors, "");
+  const std::string closing = Crlf_Lines({
+      " ",
+      " Program has ran to completion.",
+      " press ENTER to continue,and search for output kml file.",
+      " ",
+  });
+  const std::string expected = Banner + Point_Table + Prompt + closing;
+  ASSERT_GE(run.console.size(), expected.size());
+  EXPECT_EQ(run.console.substr(0, expected.size()), expected);
+  // Then exactly one more line: the request to press Enter.
+  const std::string request = run.console.substr(expected.size());
+  EXPECT_EQ(request.find("\r\n"), request.size() - 2) << request;
+  EXPECT_EQ(request.substr(0, 1), " ");
+
+  // Both KML files exist; the end marker was appended to clinp.txt.
+  EXPECT_TRUE(Exists("TLplot_F2-ON-15KT_TW.kml"));
+  EXPECT_TRUE(Exists("TLfly_F2-ON-15KT_TW.kml"));
+  EXPECT_EQ(Read_File(dir.path() / "clinp.txt"), std::string(Three_Points) + " FILE-END \r\n");
+  EXPECT_TRUE(Exists("Readme.txt"));
+}
+
+TEST_F(End_To_End, TheOptionTemplateIsWrittenOnEveryRunAndIsTheBundledExample) {
+  Write_File(dir.path() / "Sample_Input_Options.txt", "edited by the user\r\n");
+  const Program_Result run = Run_Program(dir.path(), "");
+  // No clinp.txt: the run ends with error 29 after writing the template.
+  EXPECT_EQ(run.exit_status, 29);
+  EXPECT_EQ(Read_File(dir.path() / "Sample_Input_Options.txt"),
+            Read_File(fs::path(TALVORIN_SOURCE_DIR) / "examples" / "Input_Options.txt"));
+}
+
+TEST_F(End_To_End, AMissingClinpIsFileError29WithEveryFileKept) {
+  Write_File(dir.path() / "Input_Options.txt", Options("1.", "1."));
+  const Program_Result run = Run_Program(dir.path(), "name\n");
+
+  EXPECT_EQ(run.exit_status, 29);
+  // One error line naming the number, the file number and the file.
+  EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << run.errors;
+  EXPECT_NE(run.errors.find("29"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("20"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("clinp.txt"), std::string::npos) << run.errors;
+  // The banner was written, the prompt never came.
+  EXPECT_EQ(run.console, Banner);
+  EXPECT_TRUE(Exists("Readme.txt"));
+  EXPECT_TRUE(Exists("Sample_Input_Options.txt"));
+  EXPECT_FALSE(Exists("clinp.txt"));
+}
+
+TEST_F(End_To_End, AMissingOptionsFileIsCreatedEmptyAndEndsTheRunWith24) {
+  Write_File(dir.path() / "clinp.txt", Three_Points);
+  const Program_Result run = Run_Program(dir.path(), "name\n");
+  EXPECT_EQ(run.exit_status, 24);
+  EXPECT_TRUE(Exists("Input_Options.txt"));
+  EXPECT_EQ(Read_File(dir.path() / "Input_Options.txt"), "");
+  // clinp.txt was not read: no marker appended.
+  EXPECT_EQ(Read_File(dir.path() / "clinp.txt"), Three_Points);
+}
+
+TEST_F(End_To_End, AnOaaTypeOutsideOneToFourStopsAtOnceAfterOpeningTheKmlFiles) {
+  for (const char* oaa : {"0.", "2.5", "5.", "nan", "1"}) {
+    SCOPED_TRACE(oaa);
+    Write_Inputs("1.", oaa);
+    Write_File(dir.path() / "TLplot_old.kml", "earlier plot\r\n");
+    fs::remove(dir.path() / "TLfly_old.kml");
+    const Program_Result run = Run_Program(dir.path(), "old\n");
+
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.errors, "");
+    // No closing lines and no request to press Enter.
+    EXPECT_EQ(run.console,
+              Banner + Point_Table + Prompt + Crlf_Lines({" ", " ERROR in selecting OAA Type."}));
+    // The existing file keeps its content; the new one exists, empty.
+    EXPECT_EQ(Read_File(dir.path() / "TLplot_old.kml"), "earlier plot\r\n");
+    EXPECT_TRUE(Exists("TLfly_old.kml"));
+    EXPECT_EQ(Read_File(dir.path() / "TLfly_old.kml"), "");
+    EXPECT_FALSE(Exists("DATAVALIDATION.txt"));
+  }
+}
+
+TEST_F(End_To_End, TheRunNameIsTheFirstValueOfTheReply) {
+  const std::string eighty_five(85, 'A');
+  const struct {
+    std::string reply;
+    std::string plot_file;
+    std::string fly_file;
+  } cases[] = {
+      {"F2-ON-15KT_TW\n", "TLplot_F2-ON-15KT_TW.kml", "TLfly_F2-ON-15KT_TW.kml"},
+      {"F2 ON\n", "TLplot_F2.kml", "TLfly_F2.kml"},
+      {"'F2 ON'\n", "TLplot_F2 ON.kml", "TLfly_F2 ON.kml"},
+      {"\"F2 ON\"\n", "TLplot_F2 ON.kml", "TLfly_F2 ON.kml"},
+      {"/\n", "TLplot_.kml", "TLfly_.kml"},
+      {"  ,later\n", "TLplot_.kml", "TLfly_.kml"},
+      {"\n   \n\nafter-empty-lines\n", "TLplot_after-empty-lines.kml",
+       "TLfly_after-empty-lines.kml"},
+      {eighty_five + "\n", "TLplot_" + std::string(80, 'A') + ".kml",
+       "TLfly_" + std::string(80, 'A') + ".kml"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reply);
+    Temp_Dir run_dir;
+    Write_File(run_dir.path() / "Input_Options.txt", Options("1.", "1."));
+    Write_File(run_dir.path() / "clinp.txt", Three_Points);
+    const Program_Result run = Run_Program(run_dir.path(), c.reply + "\n");
+    EXPECT_EQ(run.exit_status, 0) << run.errors;
+    EXPECT_TRUE(fs::exists(run_dir.path() / c.plot_file));
+    EXPECT_TRUE(fs::exists(run_dir.path() / c.fly_file));
+  }
+}
+
+TEST_F(End_To_End, TheEndOfInputAtTheRunNamePromptIsError24AndOpensNoKmlFile) {
+  Write_Inputs();
+  const Program_Result run = Run_Program(dir.path(), "\n  \n");
+  EXPECT_EQ(run.exit_status, 24);
+  EXPECT_EQ(run.console, Banner + Point_Table + Prompt);
+  for (const auto& entry : fs::directory_iterator(dir.path()))
+    EXPECT_NE(entry.path().extension(), ".kml") << entry.path();
+}
+
+TEST_F(End_To_End, TheEndOfInputDuringTheFinalWaitEndsTheRunNormally) {
+  Write_Inputs();
+  const Program_Result run = Run_Program(dir.path(), "name");
+  EXPECT_EQ(run.exit_status, 0) << run.errors;
+  EXPECT_TRUE(Exists("TLplot_name.kml"));
+}
+
+TEST_F(End_To_End, AQuotedRunNameThatLeavesTheWorkingDirectoryIsRefused) {
+  // "TLplot_sub/../<leaf>.kml" would name a file beside the working
+  // directory, not in it.
+  Write_Inputs();
+  fs::create_directory(dir.path() / "TLplot_sub");
+  const std::string leaf = dir.path().filename().string() + "-escaped";
+  const Program_Result run = Run_Program(dir.path(), "'sub/../../" + leaf + "'\n\n");
+  EXPECT_EQ(run.exit_status, 30);
+  EXPECT_NE(run.errors.find("10"), std::string::npos) << run.errors;
+  EXPECT_FALSE(fs::exists(dir.path().parent_path() / (leaf + ".kml")));
+}
+
+}  // namespace
