@@ -1,1 +1,471 @@
-// placeholder until the routines land
+// Number text: single-precision numbers to and from the text of the
+// fixed-width fields and of free-format value lists.
+//
+// Output rounds on the exact binary value of the float with a small
+// multi-word integer held on the stack, so that a field shows exactly the
+// digits of the stored number (0.1 with 10 decimals is 0.1000000015) and an
+// exact tie goes to the even digit.  Input builds a normalised decimal text
+// and lets the C library's strtof pick the nearest float (correctly rounded
+// in glibc; the program never changes the locale, and the text holds only
+// digits, a sign and the letter E anyway).
+#include "run/number_text.hpp"
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// A small unsigned integer of fixed size, little-endian 32-bit limbs.
+//
+// The largest product formed is m * 10^d * 2^e with m < 2^24, d <= 64 and
+// e <= 104: below 2^341, so 12 limbs (384 bits) always suffice.
+// ---------------------------------------------------------------------------
+constexpr int Limbs = 12;
+
+struct Big_Unsigned {
+  std::uint32_t limb[Limbs] = {};
+};
+
+// x = x * factor (factor < 2^32).  The result always fits (see above).
+void Multiply_Small(Big_Unsigned& x, std::uint32_t factor) {
+  std::uint64_t carry = 0;
+  for (int k = 0; k < Limbs; ++k) {
+    const std::uint64_t p = static_cast<std::uint64_t>(x.limb[k]) * factor + carry;
+    x.limb[k] = static_cast<std::uint32_t>(p);
+    carry = p >> 32;
+  }
+}
+
+// x = x + addend (addend < 2^32).
+void Add_Small(Big_Unsigned& x, std::uint32_t addend) {
+  std::uint64_t carry = addend;
+  for (int k = 0; k < Limbs && carry != 0; ++k) {
+    const std::uint64_t s = static_cast<std::uint64_t>(x.limb[k]) + carry;
+    x.limb[k] = static_cast<std::uint32_t>(s);
+    carry = s >> 32;
+  }
+}
+
+// x = x * 2^bits.
+void Shift_Left(Big_Unsigned& x, int bits) {
+  const int words = bits / 32, rest = bits % 32;
+  for (int k = Limbs - 1; k >= 0; --k) {
+    const int from = k - words;
+    std::uint32_t v = 0;
+    if (from >= 0) {
+      v = x.limb[from] << rest;
+      if (rest != 0 && from >= 1) v |= x.limb[from - 1] >> (32 - rest);
+    }
+    x.limb[k] = v;
+  }
+}
+
+// x = floor(x / 2^bits).
+void Shift_Right(Big_Unsigned& x, int bits) {
+  const int words = bits / 32, rest = bits % 32;
+  for (int k = 0; k < Limbs; ++k) {
+    const int from = k + words;
+    std::uint32_t v = 0;
+    if (from < Limbs) {
+      v = x.limb[from] >> rest;
+      if (rest != 0 && from + 1 < Limbs) v |= x.limb[from + 1] << (32 - rest);
+    }
+    x.limb[k] = v;
+  }
+}
+
+bool Bit_Set(const Big_Unsigned& x, int bit) {
+  return ((x.limb[bit / 32] >> (bit % 32)) & 1u) != 0;
+}
+
+// True when any of the bits 0 to bits-1 of x is set.
+bool Any_Bit_Below(const Big_Unsigned& x, int bits) {
+  for (int k = 0; k < bits / 32; ++k)
+    if (x.limb[k] != 0) return true;
+  const int rest = bits % 32;
+  return rest != 0 && (x.limb[bits / 32] & ((1u << rest) - 1u)) != 0;
+}
+
+bool Is_Zero(const Big_Unsigned& x) {
+  for (int k = 0; k < Limbs; ++k)
+    if (x.limb[k] != 0) return false;
+  return true;
+}
+
+// x = floor(x / divisor), returning the remainder.
+std::uint32_t Divide_Small(Big_Unsigned& x, std::uint32_t divisor) {
+  std::uint64_t rem = 0;
+  for (int k = Limbs - 1; k >= 0; --k) {
+    const std::uint64_t cur = (rem << 32) | x.limb[k];
+    x.limb[k] = static_cast<std::uint32_t>(cur / divisor);
+    rem = cur % divisor;
+  }
+  return static_cast<std::uint32_t>(rem);
+}
+
+// Decimal digits of x, most significant first, without leading zeros ("0"
+// for zero).  `digits` must hold 128 characters (x < 2^384 has at most 116
+// digits).  Returns the number of digits.
+int To_Decimal(Big_Unsigned x, char* digits) {
+  char reversed[128];
+  int n = 0;
+  do {
+    std::uint32_t chunk = Divide_Small(x, 1000000000u);
+    const bool last = Is_Zero(x);
+    // Nine digits per chunk, except the leading chunk, which stops at its
+    // highest non-zero digit.
+    for (int k = 0; k < 9; ++k) {
+      reversed[n++] = static_cast<char>('0' + chunk % 10u);
+      chunk /= 10u;
+      if (last && chunk == 0) break;
+    }
+  } while (!Is_Zero(x));
+  for (int k = 0; k < n; ++k) digits[k] = reversed[n - 1 - k];
+  return n;
+}
+
+// Fills out[0 .. width-1] with `text` right-justified, or with asterisks
+// when the text is longer than the field.
+void Right_Justify(const char* text, int length, int width, char* out) {
+  if (length > width) {
+    for (int k = 0; k < width; ++k) out[k] = '*';
+    return;
+  }
+  const int blanks = width - length;
+  for (int k = 0; k < blanks; ++k) out[k] = ' ';
+  for (int k = 0; k < length; ++k) out[blanks + k] = text[k];
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Format_Fixed: the output field `fixed w.d`.
+// ---------------------------------------------------------------------------
+void Format_Fixed(float value, int width, int decimals, char* out) {
+  if (width <= 0) return;
+  // A request outside the documented range is a programming fault; it is
+  // kept inside the sizes below rather than read or written out of bounds.
+  if (decimals < 0) decimals = 0;
+  if (decimals > Max_Field_Width) decimals = Max_Field_Width;
+
+  // NaN and the infinities are words, right-justified like any text.
+  if (std::isnan(value)) {
+    Right_Justify("NaN", 3, width, out);
+    return;
+  }
+  if (std::isinf(value)) {
+    if (value > 0.0f) {
+      if (width >= 8) Right_Justify("Infinity", 8, width, out);
+      else Right_Justify("Inf", 3, width, out);
+    } else {
+      if (width >= 9) Right_Justify("-Infinity", 9, width, out);
+      else Right_Justify("-Inf", 4, width, out);
+    }
+    return;
+  }
+
+  // The float as m * 2^e exactly, m < 2^24.
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+  const bool negative = (bits >> 31) != 0;
+  const int biased = static_cast<int>((bits >> 23) & 0xFFu);
+  std::uint32_t m = bits & 0x7FFFFFu;
+  int e;
+  if (biased == 0) {
+    e = -149;  // zero or subnormal
+  } else {
+    m |= 0x800000u;
+    e = biased - 150;
+  }
+
+  // N = m * 10^d * 2^e, rounded to an integer, an exact tie to even.
+  Big_Unsigned n;
+  n.limb[0] = m;
+  for (int k = 0; k < decimals; ++k) Multiply_Small(n, 10u);
+  if (e >= 0) {
+    Shift_Left(n, e);
+  } else {
+    const int k = -e;
+    const bool half_bit = Bit_Set(n, k - 1);
+    const bool below_half = Any_Bit_Below(n, k - 1);
+    Shift_Right(n, k);
+    // Round up above the half, and on the exact half when N is odd.
+    if (half_bit && (below_half || (n.limb[0] & 1u) != 0)) Add_Small(n, 1u);
+  }
+
+  char digits[128];
+  const int count = To_Decimal(n, digits);
+  const bool rounded_zero = count == 1 && digits[0] == '0';
+  // A value that is zero or rounds to zero carries no minus sign.
+  const bool minus = negative && !rounded_zero;
+
+  // The text: sign, integer digits, point, decimals.
+  char text[200];
+  int length = 0;
+  const int integer_digits = count > decimals ? count - decimals : 0;
+  if (minus) text[length++] = '-';
+  if (integer_digits > 0) {
+    for (int k = 0; k < integer_digits; ++k) text[length++] = digits[k];
+  } else {
+    // The integer part is 0: its 0 is written only when the field still
+    // fits with it (0.8 in `fixed 5.4` is .8000).
+    const int with_zero = (minus ? 1 : 0) + 2 + decimals;
+    if (with_zero <= width) text[length++] = '0';
+  }
+  text[length++] = '.';
+  // The decimals: the last d digits of N, with leading zeros when N has
+  // fewer than d digits.
+  for (int k = 0; k < decimals - count; ++k) text[length++] = '0';
+  for (int k = integer_digits; k < count; ++k) text[length++] = digits[k];
+
+  Right_Justify(text, length, width, out);
+}
+
+// ---------------------------------------------------------------------------
+// Format_Integer: the output field `integer w`.
+// ---------------------------------------------------------------------------
+void Format_Integer(std::int32_t value, int width, char* out) {
+  if (width <= 0) return;
+  // Widened so that the magnitude of INT32_MIN is representable.
+  std::int64_t magnitude = value;
+  const bool minus = magnitude < 0;
+  if (minus) magnitude = -magnitude;
+
+  char reversed[16];
+  int count = 0;
+  do {
+    reversed[count++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+
+  char text[16];
+  int length = 0;
+  if (minus) text[length++] = '-';
+  for (int k = count - 1; k >= 0; --k) text[length++] = reversed[k];
+  Right_Justify(text, length, width, out);
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Number input.
+// ---------------------------------------------------------------------------
+
+// Significant digits kept; further digits only tell whether anything
+// non-zero follows.  Every midpoint between two floats has far fewer
+// significant digits than this, so the kept digits with one "sticky" 1 after
+// them round exactly as the whole digit string would.
+constexpr int Kept_Digits = 200;
+
+// Exponent values beyond this are held at it while they are read; any
+// exponent this large already decides overflow or underflow.
+constexpr std::int64_t Exponent_Cap = 1000000000;
+
+// Reads the characters of a number text, passing over blanks when asked to
+// (the fixed-field input ignores blanks anywhere).
+struct Char_Reader {
+  std::string_view text;
+  bool skip_blanks;
+  std::size_t at = 0;
+
+  void Pass_Blanks() {
+    if (skip_blanks)
+      while (at < text.size() && text[at] == ' ') ++at;
+  }
+  // The next character, or '\0' at the end.
+  char Peek() {
+    Pass_Blanks();
+    return at < text.size() ? text[at] : '\0';
+  }
+  bool At_End() {
+    Pass_Blanks();
+    return at >= text.size();
+  }
+  void Next() { ++at; }
+};
+
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+
+char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// True when the rest of the reader's text, blanks passed over, is `word` in
+// any case.
+bool Rest_Is_Word(Char_Reader reader, std::string_view word) {
+  for (char w : word) {
+    const char c = reader.Peek();
+    if (c == '\0' || Upper(c) != w) return false;
+    reader.Next();
+  }
+  return reader.At_End();
+}
+
+// Parse_Number: the number syntax shared by the fixed-field input and the
+// value lists: an optional sign, digits with at most one decimal point and
+// at least one digit, an optional exponent (E, D or Q in either case and an
+// optionally signed integer, or a sign and an integer); or INF, INFINITY,
+// NAN in any case, with an optional sign.
+//   implied   decimals of a number written without a decimal point
+// Returns Ok with `value` the nearest float, Overflow when a finite decimal
+// value lies beyond the float range, Not_A_Number for any other text.
+Number_Status Parse_Number(Char_Reader reader, int implied, float& value) {
+  bool negative = false;
+  if (reader.Peek() == '+' || reader.Peek() == '-') {
+    negative = reader.Peek() == '-';
+    reader.Next();
+  }
+
+  // The number words.
+  const char first = Upper(reader.Peek());
+  if (first == 'I' || first == 'N') {
+    if (Rest_Is_Word(reader, "INF") || Rest_Is_Word(reader, "INFINITY")) {
+      value = negative ? -std::numeric_limits<float>::infinity()
+                       : std::numeric_limits<float>::infinity();
+      return Number_Status::Ok;
+    }
+    if (Rest_Is_Word(reader, "NAN")) {
+      value = std::numeric_limits<float>::quiet_NaN();
+      return Number_Status::Ok;
+    }
+    return Number_Status::Not_A_Number;
+  }
+
+  // The digits: significant ones kept (at most Kept_Digits), leading zeros
+  // dropped; the scale counts the decimals and the digits dropped.
+  char kept[Kept_Digits + 1];
+  int kept_count = 0;
+  bool sticky = false;         // a non-zero digit was dropped
+  std::int64_t dropped = 0;    // digits dropped after the kept ones
+  std::int64_t fraction = 0;   // digits after the decimal point
+  bool point = false, any_digit = false;
+  for (;;) {
+    const char c = reader.Peek();
+    if (Is_Digit(c)) {
+      any_digit = true;
+      if (point) ++fraction;
+      if (kept_count == 0 && c == '0') {
+        // a leading zero adds nothing
+      } else if (kept_count < Kept_Digits) {
+        kept[kept_count++] = c;
+      } else {
+        ++dropped;
+        if (c != '0') sticky = true;
+      }
+      reader.Next();
+    } else if (c == '.' && !point) {
+      point = true;
+      reader.Next();
+    } else {
+      break;
+    }
+  }
+  if (!any_digit) return Number_Status::Not_A_Number;
+
+  // The exponent.
+  std::int64_t exponent = 0;
+  if (!reader.At_End()) {
+    const char c = Upper(reader.Peek());
+    if (c == 'E' || c == 'D' || c == 'Q') {
+      reader.Next();
+    } else if (c != '+' && c != '-') {
+      return Number_Status::Not_A_Number;
+    }
+    bool exponent_negative = false;
+    if (reader.Peek() == '+' || reader.Peek() == '-') {
+      exponent_negative = reader.Peek() == '-';
+      reader.Next();
+    }
+    bool exponent_digit = false;
+    while (Is_Digit(reader.Peek())) {
+      exponent_digit = true;
+      if (exponent < Exponent_Cap) exponent = exponent * 10 + (reader.Peek() - '0');
+      reader.Next();
+    }
+    if (!exponent_digit || !reader.At_End()) return Number_Status::Not_A_Number;
+    if (exponent_negative) exponent = -exponent;
+  }
+
+  // Without a decimal point the last `implied` digits are the decimals.
+  if (!point) fraction = implied;
+
+  if (kept_count == 0) {
+    // All digits zero.
+    value = negative ? -0.0f : 0.0f;
+    return Number_Status::Ok;
+  }
+  if (sticky) {
+    kept[kept_count++] = '1';
+    --dropped;
+  }
+  // value = kept digits * 10^scale
+  const std::int64_t scale = exponent - fraction + dropped;
+  const std::int64_t leading = scale + kept_count - 1;  // decimal exponent of the first digit
+  if (leading > 39) return Number_Status::Overflow;      // at least 1E40
+  if (leading < -50) {                                    // below 1E-49: rounds to zero
+    value = negative ? -0.0f : 0.0f;
+    return Number_Status::Ok;
+  }
+
+  // "[-]digitsE[-]scale" for strtof.
+  char text[Kept_Digits + 32];
+  int length = 0;
+  if (negative) text[length++] = '-';
+  for (int k = 0; k < kept_count; ++k) text[length++] = kept[k];
+  text[length++] = 'E';
+  const auto written = std::to_chars(text + length, text + sizeof text - 1, scale);
+  length = static_cast<int>(written.ptr - text);
+  text[length] = '\0';
+
+  const float result = std::strtof(text, nullptr);
+  // An infinite result of a finite decimal is an overflow; an underflow to
+  // zero or to a subnormal is no error.
+  if (std::isinf(result)) return Number_Status::Overflow;
+  value = result;
+  return Number_Status::Ok;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Parse_Fixed_Field: the input field `fixed w.d`.
+// ---------------------------------------------------------------------------
+Number_Status Parse_Fixed_Field(std::string_view field, int decimals, float& value) {
+  // A comma ends the field.
+  const std::size_t comma = field.find(',');
+  if (comma != std::string_view::npos) field = field.substr(0, comma);
+
+  // Blanks anywhere are ignored; a field of blanks only reads as 0.
+  Char_Reader reader{field, true};
+  if (reader.At_End()) {
+    value = 0.0f;
+    return Number_Status::Ok;
+  }
+  return Parse_Number(reader, decimals < 0 ? 0 : decimals, value);
+}
+
+// ---------------------------------------------------------------------------
+// Parse_List_Number: a value-list token where a number is expected.
+// ---------------------------------------------------------------------------
+Number_Status Parse_List_Number(std::string_view token, float& value) {
+  if (token.empty()) return Number_Status::Not_A_Number;
+  const char first = token[0];
+  // A quoted text is never a number.
+  if (first == '\'' || first == '"') return Number_Status::Word_Or_Quote;
+
+  const Number_Status status = Parse_Number(Char_Reader{token, false}, 0, value);
+  if (status != Number_Status::Not_A_Number) return status;
+
+  // No number: a word that reads as a logical value (T, F, .T, .F) or one
+  // beginning with I or N (a misspelt INF or NAN) is a word where a number
+  // is expected; anything else is a character that cannot belong to one.
+  const char up = Upper(first);
+  if (up == 'T' || up == 'F' || up == 'I' || up == 'N') return Number_Status::Word_Or_Quote;
+  if (first == '.' && token.size() >= 2) {
+    const char next = Upper(token[1]);
+    if (next == 'T' || next == 'F') return Number_Status::Word_Or_Quote;
+  }
+  return Number_Status::Not_A_Number;
+}

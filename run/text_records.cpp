@@ -1,1 +1,654 @@
-// placeholder until the routines land
+// Text_Records: files and console of the run, output records, input records
+// and free-format value lists.
+//
+// Each open file is held whole in memory from the moment it is opened: reads,
+// going back to the start, stepping back one line and writing all work on
+// that copy and on a byte position that always stands at the start of a
+// line.  The file on disk is brought up to date only when it is closed and
+// at the end of the run; only the part after the first byte that changed is
+// written, and a file that the run never writes to is never touched, so it
+// keeps its content byte for byte.
+//
+// Console output is gathered in one buffer and written to standard output
+// before the console is read, when the buffer grows large, before an error
+// line and at the end of the run.
+#include "run/text_records.hpp"
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "run/number_text.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The open files.
+// ---------------------------------------------------------------------------
+struct Open_File {
+  bool in_use = false;
+  int unit = 0;
+  std::string name;        // as opened, for error lines
+  fs::path path;           // absolute, so that a later change of directory does not matter
+  std::FILE* handle = nullptr;
+  bool read_only = false;
+  std::string data;        // the file's whole content as the run sees it
+  std::size_t pos = 0;     // position: byte offset, always at a line start (or the end)
+  std::size_t line_start = 0;  // start of the line last read
+  std::uintmax_t disk_size = 0;  // size of the file on disk
+  std::size_t disk_prefix = 0;   // bytes of `data` known to stand unchanged on disk
+};
+
+constexpr int Max_Open_Files = 16;
+Open_File files[Max_Open_Files];
+
+// Console state.
+std::string console_out;        // output not yet written to standard output
+bool console_failed = false;    // a console write failed: further output is dropped
+bool memory_console = false;    // test support: console in memory
+std::string memory_input;       // test support: the console input
+std::size_t memory_input_pos = 0;
+std::string console_line;       // the console input line last read
+
+bool error_line_written = false;  // an error line went to standard error in this run
+
+constexpr std::size_t Console_Flush_Size = 64 * 1024;
+
+Open_File* Find_File(int unit) {
+  for (Open_File& f : files)
+    if (f.in_use && f.unit == unit) return &f;
+  return nullptr;
+}
+
+// The name an error line shows for a unit.
+std::string_view Unit_Name(int unit) {
+  if (unit == Console) return "console";
+  const Open_File* f = Find_File(unit);
+  return f != nullptr ? std::string_view(f->name) : std::string_view("file not open");
+}
+
+// Write_Error_Line: the one line on standard error for a failure.
+void Write_Error_Line(int number, std::string_view description, int unit, std::string_view name) {
+  std::fprintf(stderr, "talvorinplot: error %d: %.*s (file number %d, %.*s)\r\n", number,
+               static_cast<int>(description.size()), description.data(), unit,
+               static_cast<int>(name.size()), name.data());
+  std::fflush(stderr);
+  error_line_written = true;
+}
+
+// Console_Write_Out: writes the gathered console output to standard output.
+// Returns false when the console cannot be written; the output is then
+// dropped and so is all later console output.
+bool Console_Write_Out() {
+  if (memory_console || console_out.empty()) return true;
+  if (console_failed) {
+    console_out.clear();
+    return true;
+  }
+  const std::size_t written = std::fwrite(console_out.data(), 1, console_out.size(), stdout);
+  const bool ok = written == console_out.size() && std::fflush(stdout) == 0;
+  console_out.clear();
+  if (!ok) console_failed = true;
+  return ok;
+}
+
+// Fail: the end of the run on a failure: the console output so far is
+// written, one error line goes to standard error, and the run ends with the
+// error number.  Files are written out and closed by Close_All_Files, which
+// main calls however the run ends.
+[[noreturn]] void Fail(int number, std::string_view description, int unit,
+                       std::string_view name) {
+  Console_Write_Out();
+  Write_Error_Line(number, description, unit, name);
+  throw Run_End{number};
+}
+
+void Console_Output_Check() {
+  if (console_out.size() > Console_Flush_Size && !Console_Write_Out())
+    Fail(Error_Write_Failed, "the console cannot be written", Console, "console");
+}
+
+// Write_Out: brings the file on disk up to date with `data`.  Returns false
+// when it cannot be written.
+bool Write_Out(Open_File& f) {
+  if (f.read_only || f.handle == nullptr) return true;
+  const std::size_t size = f.data.size();
+  if (f.disk_prefix >= size && f.disk_size == size) return true;  // nothing changed
+  if (f.disk_prefix < size) {
+    if (std::fseek(f.handle, static_cast<long>(f.disk_prefix), SEEK_SET) != 0) return false;
+    const std::size_t rest = size - f.disk_prefix;
+    if (std::fwrite(f.data.data() + f.disk_prefix, 1, rest, f.handle) != rest) return false;
+  }
+  if (std::fflush(f.handle) != 0) return false;
+  // The file held more than the run left in it: cut the rest off.
+  if (f.disk_size > size) {
+    std::error_code ec;
+    fs::resize_file(f.path, size, ec);
+    if (ec) return false;
+  }
+  f.disk_size = size;
+  f.disk_prefix = size;
+  return true;
+}
+
+// Release: closes the handle and frees the unit, without writing.
+void Release(Open_File& f) {
+  if (f.handle != nullptr) std::fclose(f.handle);
+  f = Open_File{};
+}
+
+// Read_Console_Line: the next line of the console input, without its line
+// end; false at the end of the input.  The console output so far is written
+// first, so that the user sees the prompt.
+bool Read_Console_Line(std::string_view& line) {
+  if (!Console_Write_Out())
+    Fail(Error_Write_Failed, "the console cannot be written", Console, "console");
+  console_line.clear();
+  bool any = false;
+  if (memory_console) {
+    if (memory_input_pos >= memory_input.size()) return false;
+    const std::size_t lf = memory_input.find('\n', memory_input_pos);
+    const std::size_t end = lf == std::string::npos ? memory_input.size() : lf;
+    console_line.assign(memory_input, memory_input_pos, end - memory_input_pos);
+    memory_input_pos = lf == std::string::npos ? memory_input.size() : lf + 1;
+    any = true;
+  } else {
+    // One character at a time: a larger read would wait for more input
+    // than the user has typed.
+    for (;;) {
+      const int c = std::getc(stdin);
+      if (c == EOF) {
+        if (std::ferror(stdin))
+          Fail(Error_Read_Failed, "the console cannot be read", Console, "console");
+        break;
+      }
+      any = true;
+      if (c == '\n') break;
+      console_line.push_back(static_cast<char>(c));
+    }
+  }
+  if (!any) return false;
+  if (!console_line.empty() && console_line.back() == '\r') console_line.pop_back();
+  line = console_line;
+  return true;
+}
+
+// Next_Line: the line at the position of `unit`, without its line end; the
+// position moves past it.  False at the end of the file (nothing moves).
+bool Next_Line(int unit, std::string_view& line) {
+  if (unit == Console) return Read_Console_Line(line);
+  Open_File* f = Find_File(unit);
+  if (f == nullptr) Fail(Error_Read_Failed, "the file is not open", unit, Unit_Name(unit));
+  if (f->pos >= f->data.size()) return false;
+  const std::size_t start = f->pos;
+  const std::size_t lf = f->data.find('\n', start);
+  std::size_t end = lf == std::string::npos ? f->data.size() : lf;
+  f->pos = lf == std::string::npos ? f->data.size() : lf + 1;
+  // A CR just before the LF (or before the end of an unterminated last
+  // line) belongs to the line end.
+  if (end > start && f->data[end - 1] == '\r') --end;
+  f->line_start = start;
+  line = std::string_view(f->data).substr(start, end - start);
+  return true;
+}
+
+[[noreturn]] void Fail_End_Of_File(int unit) {
+  if (unit == Console)
+    Fail(Error_End_Of_File, "the console input has ended", Console, "console");
+  Fail(Error_End_Of_File, "a read met the end of the file", unit, Unit_Name(unit));
+}
+
+// Begin_Line: where a new line of `unit` is to be placed.  For a file,
+// whatever follows the position is dropped and the line will be the file's
+// last; an unterminated last line that a read met is ended first, so that
+// the new line stands on a line of its own.
+std::string& Begin_Line(int unit) {
+  if (unit == Console) return console_out;
+  Open_File* f = Find_File(unit);
+  if (f == nullptr) Fail(Error_Write_Failed, "the file is not open", unit, Unit_Name(unit));
+  if (f->read_only)
+    Fail(Error_Write_Failed, "the file cannot be written (it is read-only)", unit, f->name);
+  if (f->pos < f->data.size()) f->data.resize(f->pos);
+  if (f->disk_prefix > f->pos) f->disk_prefix = f->pos;
+  if (!f->data.empty() && f->data.back() != '\n') f->data += f->data.back() == '\r' ? "\n" : "\r\n";
+  f->line_start = f->data.size();
+  return f->data;
+}
+
+// End_Line: ends the line begun by Begin_Line with CR LF.
+void End_Line(int unit, std::string& target) {
+  target += "\r\n";
+  if (unit == Console) {
+    Console_Output_Check();
+    return;
+  }
+  Find_File(unit)->pos = target.size();
+}
+
+void Write_Line(int unit, std::string_view text) {
+  std::string& target = Begin_Line(unit);
+  target += text;
+  End_Line(unit, target);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Ending the run.
+// ---------------------------------------------------------------------------
+void End_Run(int exit_status) { throw Run_End{exit_status}; }
+
+void File_Error(int number, std::string_view description, int unit) {
+  Fail(number, description, unit, Unit_Name(unit));
+}
+
+// ---------------------------------------------------------------------------
+// Opening, positioning, closing.
+// ---------------------------------------------------------------------------
+void Open_Text_File(int unit, std::string_view name, bool must_exist) {
+  // Only plain names: a file of the working directory.
+  if (name.empty() || name.find('/') != std::string_view::npos ||
+      name.find('\0') != std::string_view::npos)
+    Fail(Error_Open_Failed, "file name leaves the working directory", unit, name);
+
+  if (Open_File* open = Find_File(unit)) {
+    if (open->name == name) return;  // already open on this file: nothing to do
+    Close_Text_File(unit);           // the unit moves on to another file
+  }
+
+  Open_File* f = nullptr;
+  for (Open_File& slot : files)
+    if (!slot.in_use) {
+      f = &slot;
+      break;
+    }
+  if (f == nullptr) Fail(Error_Open_Failed, "too many files are open", unit, name);
+
+  const std::string file_name(name);
+  std::error_code ec;
+  const fs::file_status status = fs::status(file_name, ec);
+  std::FILE* handle = nullptr;
+  bool read_only = false;
+  std::string data;
+  if (ec && status.type() != fs::file_type::not_found)
+    Fail(Error_Open_Failed, "file cannot be opened", unit, name);
+
+  if (status.type() == fs::file_type::not_found) {
+    if (must_exist) Fail(Error_File_Missing, "file that must exist is missing", unit, name);
+    handle = std::fopen(file_name.c_str(), "wb+");
+    if (handle == nullptr) Fail(Error_Open_Failed, "file cannot be created", unit, name);
+  } else {
+    if (status.type() == fs::file_type::directory)
+      Fail(Error_Open_Failed, "file name is a directory", unit, name);
+    if (status.type() != fs::file_type::regular)
+      Fail(Error_Open_Failed, "file is not a plain file", unit, name);
+    handle = std::fopen(file_name.c_str(), "rb+");
+    if (handle == nullptr) {
+      // Write-protected: it can still be read.
+      handle = std::fopen(file_name.c_str(), "rb");
+      read_only = true;
+    }
+    if (handle == nullptr) Fail(Error_Open_Failed, "file cannot be opened", unit, name);
+    char block[65536];
+    for (;;) {
+      const std::size_t got = std::fread(block, 1, sizeof block, handle);
+      data.append(block, got);
+      if (got < sizeof block) break;
+    }
+    if (std::ferror(handle)) {
+      std::fclose(handle);
+      Fail(Error_Read_Failed, "file cannot be read", unit, name);
+    }
+  }
+
+  f->in_use = true;
+  f->unit = unit;
+  f->name = file_name;
+  f->path = fs::absolute(file_name, ec);
+  if (ec) f->path = file_name;
+  f->handle = handle;
+  f->read_only = read_only;
+  f->data = std::move(data);
+  f->pos = 0;
+  f->line_start = 0;
+  f->disk_size = f->data.size();
+  f->disk_prefix = f->data.size();
+}
+
+void Go_Back_To_Start(int unit) {
+  Open_File* f = Find_File(unit);
+  if (f == nullptr) return;  // the console, or a unit not open: nothing to move
+  f->pos = 0;
+  f->line_start = 0;
+}
+
+void Step_Back_One_Line(int unit) {
+  Open_File* f = Find_File(unit);
+  if (f == nullptr) return;
+  f->pos = f->line_start;
+}
+
+void Close_Text_File(int unit) {
+  Open_File* f = Find_File(unit);
+  if (f == nullptr) return;  // closing a unit that is not open is nothing
+  const bool written = Write_Out(*f);
+  const bool closed = std::fclose(f->handle) == 0;
+  f->handle = nullptr;
+  const std::string name = f->name;
+  Release(*f);
+  if (!written || !closed) Fail(Error_Write_Failed, "file cannot be written", unit, name);
+}
+
+int Close_All_Files() {
+  int status = 0;
+  for (Open_File& f : files) {
+    if (!f.in_use) continue;
+    const bool written = Write_Out(f);
+    const bool closed = std::fclose(f.handle) == 0;
+    f.handle = nullptr;
+    if ((!written || !closed) && status == 0) {
+      status = Error_Write_Failed;
+      if (!error_line_written)
+        Write_Error_Line(Error_Write_Failed, "file cannot be written", f.unit, f.name);
+    }
+    Release(f);
+  }
+  if (!Console_Write_Out() && status == 0) {
+    status = Error_Write_Failed;
+    if (!error_line_written)
+      Write_Error_Line(Error_Write_Failed, "the console cannot be written", Console, "console");
+  }
+  // A fresh start for a following run in the same process.
+  error_line_written = false;
+  console_failed = false;
+  return status;
+}
+
+// ---------------------------------------------------------------------------
+// Output.
+// ---------------------------------------------------------------------------
+void Write_Free_Format_Line(int unit, std::initializer_list<std::string_view> texts) {
+  std::string& target = Begin_Line(unit);
+  target += ' ';
+  for (std::string_view t : texts) target += t;
+  End_Line(unit, target);
+}
+
+void Write_Empty_Line(int unit) { Write_Line(unit, {}); }
+
+void Wait_For_Enter() {
+  Write_Free_Format_Line(Console, {"Press ENTER to end the program."});
+  std::string_view line;
+  Read_Console_Line(line);  // the end of the input counts as Enter
+}
+
+void Output_Record::place(const char* chars, int count) {
+  // Columns passed over since the last character placed become blanks.
+  for (int k = length_; k < cursor_ && k < Max_Line; ++k) line_[k] = ' ';
+  for (int k = 0; k < count && cursor_ < Max_Line; ++k) line_[cursor_++] = chars[k];
+  if (count > 0 && cursor_ > length_) length_ = cursor_ < Max_Line ? cursor_ : Max_Line;
+}
+
+Output_Record& Output_Record::text(std::string_view s) {
+  place(s.data(), static_cast<int>(s.size()));
+  return *this;
+}
+
+Output_Record& Output_Record::integer(std::int32_t value, int width) {
+  if (width > Max_Field_Width) width = Max_Field_Width;
+  char field[Max_Field_Width];
+  Format_Integer(value, width, field);
+  place(field, width);
+  return *this;
+}
+
+Output_Record& Output_Record::fixed(float value, int width, int decimals) {
+  if (width > Max_Field_Width) width = Max_Field_Width;
+  char field[Max_Field_Width];
+  Format_Fixed(value, width, decimals, field);
+  place(field, width);
+  return *this;
+}
+
+Output_Record& Output_Record::column(int n) {
+  cursor_ = n >= 1 ? n - 1 : 0;
+  return *this;
+}
+
+Output_Record& Output_Record::skip(int n) {
+  cursor_ += n;
+  if (cursor_ < 0) cursor_ = 0;
+  return *this;
+}
+
+Output_Record& Output_Record::line_break() {
+  Write_Line(unit_, std::string_view(line_, static_cast<std::size_t>(length_)));
+  cursor_ = 0;
+  length_ = 0;
+  return *this;
+}
+
+void Output_Record::write() {
+  Write_Line(unit_, std::string_view(line_, static_cast<std::size_t>(length_)));
+  cursor_ = 0;
+  length_ = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Input records.
+// ---------------------------------------------------------------------------
+Input_Record::Input_Record(int unit, bool end_test) : unit_(unit) {
+  if (!Next_Line(unit_, line_)) {
+    if (!end_test) Fail_End_Of_File(unit_);
+    at_end_ = true;  // the position stays at the end
+  }
+}
+
+Input_Record& Input_Record::column(int n) {
+  cursor_ = n >= 1 ? n - 1 : 0;
+  return *this;
+}
+
+Input_Record& Input_Record::skip(int n) {
+  cursor_ += n;
+  if (cursor_ < 0) cursor_ = 0;
+  return *this;
+}
+
+Input_Record& Input_Record::line_break() {
+  if (!Next_Line(unit_, line_)) Fail_End_Of_File(unit_);
+  at_end_ = false;
+  cursor_ = 0;
+  return *this;
+}
+
+float Input_Record::fixed(int width, int decimals) {
+  if (at_end_) return 0.0f;
+  if (width > Max_Field_Width) width = Max_Field_Width;
+  if (width < 0) width = 0;
+  char field[Max_Field_Width];
+  for (int k = 0; k < width; ++k) field[k] = char_at(cursor_ + k);
+  cursor_ += width;
+  float value = 0.0f;
+  switch (Parse_Fixed_Field(std::string_view(field, static_cast<std::size_t>(width)), decimals,
+                            value)) {
+    case Number_Status::Ok:
+      return value;
+    case Number_Status::Overflow:
+      Fail(Error_Bad_Number, "a number overflows single precision", unit_, Unit_Name(unit_));
+    default:
+      Fail(Error_Bad_Number, "a fixed-column field is no number", unit_, Unit_Name(unit_));
+  }
+}
+
+char Input_Record::char_at(int column0) const {
+  // Columns beyond the line's end read as blanks.
+  if (column0 < 0 || static_cast<std::size_t>(column0) >= line_.size()) return ' ';
+  return line_[static_cast<std::size_t>(column0)];
+}
+
+// ---------------------------------------------------------------------------
+// Free-format value lists.
+// ---------------------------------------------------------------------------
+namespace {
+
+bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
+
+// A value ends before a blank, a tab, a comma or a slash (or the line end).
+bool Ends_Value(char c) { return Is_Blank(c) || c == ',' || c == '/'; }
+
+// Into a text variable: the text cut to its length or padded with blanks.
+void Assign_Text(const List_Variable& v, std::string_view s) {
+  for (int k = 0; k < v.text_length; ++k)
+    v.text[k] = static_cast<std::size_t>(k) < s.size() ? s[static_cast<std::size_t>(k)] : ' ';
+}
+
+// The decoded text of a quoted value (it may run over several lines, so it
+// cannot be a view into one of them).
+std::string quoted_text;
+
+}  // namespace
+
+void Read_Free_Format_List(int unit, std::span<const List_Variable> variables) {
+  std::string_view line;
+  if (!Next_Line(unit, line)) Fail_End_Of_File(unit);
+  std::size_t at = 0;
+
+  const std::size_t count = variables.size();
+  std::size_t next = 0;       // the next variable to fill
+  bool after_value = false;   // a value (or a repeat of nulls) was just read
+  while (next < count) {
+    // A line end counts as a blank: go on with the next line.
+    if (at >= line.size()) {
+      if (!Next_Line(unit, line)) Fail_End_Of_File(unit);
+      at = 0;
+      continue;
+    }
+    const char c = line[at];
+    if (Is_Blank(c)) {
+      ++at;
+      continue;
+    }
+    if (c == '/') return;  // the list ends; the rest of the line is passed over
+    if (c == ',') {
+      // The separator after a value, or else a null value.
+      if (after_value) after_value = false;
+      else ++next;
+      ++at;
+      continue;
+    }
+
+    // A value, perhaps with a repeat count r*.
+    std::uint64_t repeat = 1;
+    {
+      std::size_t k = at;
+      std::uint64_t r = 0;
+      while (k < line.size() && line[k] >= '0' && line[k] <= '9') {
+        // Held at a count that already covers every variable.
+        if (r < 1000000000u) r = r * 10 + static_cast<std::uint64_t>(line[k] - '0');
+        ++k;
+      }
+      if (k > at && k < line.size() && line[k] == '*') {
+        if (r == 0)
+          Fail(Error_List_Syntax, "a repeat count of zero in a value list", unit, Unit_Name(unit));
+        repeat = r;
+        at = k + 1;
+        if (at >= line.size() || Ends_Value(line[at])) {
+          // r* before a separator: r null values.
+          next += repeat < count - next ? static_cast<std::size_t>(repeat) : count - next;
+          after_value = true;
+          continue;
+        }
+      }
+    }
+
+    // The value's text: quoted (a text variable only) or up to its separator.
+    bool quoted = false;
+    std::string_view value_text;
+    const List_Variable& first = variables[next];
+    if (first.number == nullptr && (line[at] == '\'' || line[at] == '"')) {
+      const char quote = line[at++];
+      quoted = true;
+      quoted_text.clear();
+      for (;;) {
+        if (at >= line.size()) {
+          // A line end inside the quotes adds nothing.
+          if (!Next_Line(unit, line)) Fail_End_Of_File(unit);
+          at = 0;
+          continue;
+        }
+        if (line[at] == quote) {
+          if (at + 1 < line.size() && line[at + 1] == quote) {
+            quoted_text += quote;  // a doubled quote stands for one
+            at += 2;
+            continue;
+          }
+          ++at;
+          break;
+        }
+        quoted_text += line[at++];
+      }
+      value_text = quoted_text;
+    } else {
+      const std::size_t start = at;
+      while (at < line.size() && !Ends_Value(line[at])) ++at;
+      value_text = line.substr(start, at - start);
+    }
+
+    // The value goes to `repeat` variables, never past the last.
+    for (std::uint64_t copy = 0; copy < repeat && next < count; ++copy, ++next) {
+      const List_Variable& v = variables[next];
+      if (v.number == nullptr) {
+        Assign_Text(v, value_text);
+        continue;
+      }
+      float value = 0.0f;
+      const Number_Status status =
+          quoted ? Number_Status::Word_Or_Quote : Parse_List_Number(value_text, value);
+      switch (status) {
+        case Number_Status::Ok:
+          *v.number = value;
+          break;
+        case Number_Status::Not_A_Number:
+          Fail(Error_List_Syntax, "a character that cannot belong to a number", unit,
+               Unit_Name(unit));
+        case Number_Status::Word_Or_Quote:
+          Fail(Error_Bad_Number, "a word or a quoted text where a number is expected", unit,
+               Unit_Name(unit));
+        case Number_Status::Overflow:
+          Fail(Error_Bad_Number, "a number overflows single precision", unit, Unit_Name(unit));
+      }
+    }
+    after_value = true;
+  }
+  // All variables have their values: the rest of the line is passed over
+  // (the position already stands after it).
+}
+
+// ---------------------------------------------------------------------------
+// Test support.
+// ---------------------------------------------------------------------------
+namespace text_records_testing {
+
+void Use_Memory_Console(std::string input) {
+  for (Open_File& f : files)
+    if (f.in_use) Release(f);
+  memory_console = true;
+  memory_input = std::move(input);
+  memory_input_pos = 0;
+  console_out.clear();
+  console_failed = false;
+  error_line_written = false;
+}
+
+std::string Take_Console_Output() {
+  std::string out;
+  out.swap(console_out);
+  return out;
+}
+
+}  // namespace text_records_testing

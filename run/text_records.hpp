@@ -157,6 +157,7 @@ class Input_Record {
   // the w columns, the rest is blank.
   template <std::size_t N>
   Input_Record& text(int width, Fixed_Text<N>& into) {
+    if (at_end_) return *this;  // at the end no variable changes
     into.assign({});
     for (int k = 0; k < width && static_cast<std::size_t>(k) < N; ++k)
       into.chars[static_cast<std::size_t>(k)] = char_at(cursor_ + k);
