@@ -206,7 +206,7 @@ void Format_Fixed(float value, int width, int decimals, char* out) {
   // The text: sign, integer digits, point, decimals.
   char text[200];
   int length = 0;
-  const int integer_digits = count > decimals ? count - decimals : 0;
+  const int integer_digits = !rounded_zero && count > decimals ? count - decimals : 0;
   if (minus) text[length++] = '-';
   if (integer_digits > 0) {
     for (int k = 0; k < integer_digits; ++k) text[length++] = digits[k];
@@ -219,8 +219,12 @@ void Format_Fixed(float value, int width, int decimals, char* out) {
   text[length++] = '.';
   // The decimals: the last d digits of N, with leading zeros when N has
   // fewer than d digits.
-  for (int k = 0; k < decimals - count; ++k) text[length++] = '0';
-  for (int k = integer_digits; k < count; ++k) text[length++] = digits[k];
+  if (rounded_zero) {
+    for (int k = 0; k < decimals; ++k) text[length++] = '0';
+  } else {
+    for (int k = 0; k < decimals - count; ++k) text[length++] = '0';
+    for (int k = integer_digits; k < count; ++k) text[length++] = digits[k];
+  }
 
   Right_Justify(text, length, width, out);
 }
