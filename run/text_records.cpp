@@ -345,6 +345,12 @@ void Close_Text_File(int unit) {
 
 int Close_All_Files() {
   int status = 0;
+  // The console first, so that its lines come before any error line below.
+  if (!Console_Write_Out()) {
+    status = Error_Write_Failed;
+    if (!error_line_written)
+      Write_Error_Line(Error_Write_Failed, "the console cannot be written", Console, "console");
+  }
   for (Open_File& f : files) {
     if (!f.in_use) continue;
     const bool written = Write_Out(f);
@@ -356,11 +362,6 @@ int Close_All_Files() {
         Write_Error_Line(Error_Write_Failed, "file cannot be written", f.unit, f.name);
     }
     Release(f);
-  }
-  if (!Console_Write_Out() && status == 0) {
-    status = Error_Write_Failed;
-    if (!error_line_written)
-      Write_Error_Line(Error_Write_Failed, "the console cannot be written", Console, "console");
   }
   // A fresh start for a following run in the same process.
   error_line_written = false;
