@@ -116,7 +116,7 @@ float Signed_Bank_Angle(int r, float B, float H, float Hp, float T, float t) {
     if (H < 20.0f && Hp > 340.0f) bank = B;
   } else {
     // Heading increasing or unchanged (also when either is a NaN): a right
-    // turn; with no track progress since row P the point keeps its bank.
+    // turn; with no track progress since row P it keeps row P's bank.
     bank = B;
     if (has_P && T == GRS_Path.at(P, path_column::TrkDist))
       bank = GRS_Path.at(P, path_column::Bank_Angle);

@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The 37 template lines, each joined from its pieces.
+// The 37 template lines as the program writes them (long lines split in two
+// string literals where the value field ends).
 const std::array<std::string_view, 37> Template_Lines = {
     " 01 TALVORINplot input file <Input_Options.txt>",
     " 02      1         2         3         4         5         6"
