@@ -132,6 +132,7 @@ TEST_F(End_To_End, NormalRunWritesTheWholeDialogueAndOpensBothKmlFiles) {
 
 TEST_F(End_To_End, TheOptionTemplateIsWrittenOnEveryRunAndIsTheBundledExample) {
   Write_File(dir.path() / "Sample_Input_Options.txt", "edited by the user\r\n");
+  Write_File(dir.path() / "Input_Options.txt", Options("1.", "1."));
   const Program_Result run = Run_Program(dir.path(), "");
   // No clinp.txt: the run ends with error 29 after writing the template.
   EXPECT_EQ(run.exit_status, 29);
