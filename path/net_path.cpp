@@ -26,6 +26,7 @@ constexpr float Zero_Time_Step = 0.0001f;
 // representable steps apart, the value assigned being the lower.
 constexpr float Acceleration_Floor_Threshold = 0.128695f;
 constexpr float Acceleration_Floor = 0.12869497f;
+static_assert(Acceleration_Floor < Acceleration_Floor_Threshold);
 
 // Rows_In_Table: a row count cut to the rows the table holds.
 std::int32_t Rows_In_Table(std::int32_t count) { return count < Max_Rows ? count : Max_Rows; }
