@@ -13,9 +13,11 @@ namespace fs = std::filesystem;
 namespace {
 
 // The option template, which is itself a valid Input_Options.txt; the
-// placeholders @OAA@ (columns 56-70 of line 17) and @ALLOW@ (line 14) take
-// the OAA selection and the allow-negative value.
-std::string Options(std::string_view allow, std::string_view oaa) {
+// placeholders (columns 56-70) take the allow-negative value (line 14), the
+// OAA selection (line 17), the gradient decrement (line 08) and the
+// decrement start (line 12).
+std::string Options(std::string_view allow, std::string_view oaa,
+                    std::string_view decrement = "0.0", std::string_view start = "0.0") {
   std::string text = Crlf_Lines({
       " 01 TALVORINplot input file <Input_Options.txt>",
       " 02      1         2         3         4         5         6         7",
@@ -24,11 +26,11 @@ std::string Options(std::string_view allow, std::string_view oaa) {
       " 05     Reference Zero [BCOP REF0] ELEVATION, in feet =   0.0",
       " 06",
       " 07  Initial Gross-to-Net separation margin, in feet  =  10.0",
-      " 08      Gross-to-Net GRADIENT DECREMENT, in % value  =  0.0",
+      " 08      Gross-to-Net GRADIENT DECREMENT, in % value  =  @DECREMENT@",
       " 09",
       " 10",
       " 11",
-      " 12              %Grad.Decrem., starts being applied  =  0.0",
+      " 12              %Grad.Decrem., starts being applied  =  @START@",
       " 13",
       " 14   Allow Negative NET gradients?  (0.=NO  1.=Yes)  =  @ALLOW@",
       " 15             Obstacle Clearance from NET, in feets = 35.0",
@@ -43,6 +45,8 @@ std::string Options(std::string_view allow, std::string_view oaa) {
   });
   text.replace(text.find("@ALLOW@"), 7, allow);
   text.replace(text.find("@OAA@"), 5, oaa);
+  text.replace(text.find("@DECREMENT@"), 11, decrement);
+  text.replace(text.find("@START@"), 7, start);
   return text;
 }
 
@@ -128,6 +132,51 @@ TEST_F(End_To_End, NormalRunWritesTheWholeDialogueAndOpensBothKmlFiles) {
   EXPECT_TRUE(Exists("TLfly_F2-ON-15KT_TW.kml"));
   EXPECT_EQ(Read_File(dir.path() / "clinp.txt"), std::string(Three_Points) + " FILE-END \r\n");
   EXPECT_TRUE(Exists("Readme.txt"));
+}
+
+// The decrement-start search on the three-point path (track distances 0,
+// 1000, 2000) with a 1 % decrement and a 10 ft initial margin, seen in the
+// point table: an offset between two rows inserts a row, one beyond the
+// rows tested leaves every row at the initial margin, a negative one
+// inserts a new first point.
+TEST_F(End_To_End, TheDecrementStartIsFoundOrInsertedOrFallsBackToTheLastRow) {
+  const struct {
+    const char* start;
+    std::string first_point;  // GROSS distance, height, NET distance, height
+    std::string last_lines;   // last GROSS and last NET line
+  } cases[] = {
+      // Row 2 found: only row 3 gets the growth, 10 + 10 ft.
+      {"1000.", "     0.000    100.000      0.000     90.000",
+       "    3   2000.000    300.000" + Blanks(23) + "    90.000" + Blanks(11) +
+           " <- Last GROSS Path point\r\n    3" + Blanks(23) + "  2000.000    280.000" +
+           Blanks(12) + "    90.000 <- Last  NET  Path point\r\n"},
+      // A row inserted at 500 ft: four rows, growth from 500 ft on.
+      {"500.", "     0.000    100.000      0.000     90.000",
+       "    4   2000.000    300.000" + Blanks(23) + "    90.000" + Blanks(11) +
+           " <- Last GROSS Path point\r\n    4" + Blanks(23) + "  2000.000    275.000" +
+           Blanks(12) + "    90.000 <- Last  NET  Path point\r\n"},
+      // Beyond row 2, the last row tested: no row, the margin alone.
+      {"1500.", "     0.000    100.000      0.000     90.000",
+       "    3   2000.000    300.000" + Blanks(23) + "    90.000" + Blanks(11) +
+           " <- Last GROSS Path point\r\n    3" + Blanks(23) + "  2000.000    290.000" +
+           Blanks(12) + "    90.000 <- Last  NET  Path point\r\n"},
+      // Negative: a new row 1 at -500 ft, a copy of the former first point.
+      {"-500.", "  -500.000    100.000   -500.000     90.000",
+       "    4   2000.000    300.000" + Blanks(23) + "    90.000" + Blanks(11) +
+           " <- Last GROSS Path point\r\n    4" + Blanks(23) + "  2000.000    265.000" +
+           Blanks(12) + "    90.000 <- Last  NET  Path point\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.start);
+    Write_File(dir.path() / "Input_Options.txt", Options("1.", "1.", "1.0", c.start));
+    Write_File(dir.path() / "clinp.txt", Three_Points);
+    const Program_Result run = Run_Program(dir.path(), "name\n\n");
+    EXPECT_EQ(run.exit_status, 0) << run.errors;
+    const std::string table =
+        Crlf_Lines({" count  GRStrkdst     GRSalt  NETtrkdst     NETalt   GRS_Thdg   NET_Thdg"}) +
+        "    1 " + c.first_point + "     90.000     90.000 <- First point\r\n" + c.last_lines;
+    EXPECT_EQ(run.console.substr(Banner.size(), table.size()), table);
+  }
 }
 
 TEST_F(End_To_End, TheOptionTemplateIsWrittenOnEveryRunAndIsTheBundledExample) {
