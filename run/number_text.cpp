@@ -5,9 +5,11 @@
 // multi-word integer held on the stack, so that a field shows exactly the
 // digits of the stored number (0.1 with 10 decimals is 0.1000000015) and an
 // exact tie goes to the even digit.  Input builds a normalised decimal text
-// and lets the C library's strtof pick the nearest float (correctly rounded
-// in glibc; the program never changes the locale, and the text holds only
-// digits, a sign and the letter E anyway).
+// and lets std::from_chars pick the nearest float (correctly rounded, and
+// fast enough for the 150 000 values of a full clinp.txt); the values at the
+// ends of the float range, which from_chars does not convert, go to the C
+// library's strtof (correctly rounded in glibc; the program never changes
+// the locale, and the text holds only digits, a sign and the letter E).
 #include "run/number_text.hpp"
 
 #include <bit>
@@ -413,7 +415,7 @@ Number_Status Parse_Number(Char_Reader reader, int implied, float& value) {
     return Number_Status::Ok;
   }
 
-  // "[-]digitsE[-]scale" for strtof.
+  // "[-]digitsE[-]scale" for the conversion.
   char text[Kept_Digits + 32];
   int length = 0;
   if (negative) text[length++] = '-';
@@ -423,7 +425,9 @@ Number_Status Parse_Number(Char_Reader reader, int implied, float& value) {
   length = static_cast<int>(written.ptr - text);
   text[length] = '\0';
 
-  const float result = std::strtof(text, nullptr);
+  float result = 0.0f;
+  if (std::from_chars(text, text + length, result).ec == std::errc::result_out_of_range)
+    result = std::strtof(text, nullptr);  // an overflow, or a subnormal or zero result
   // An infinite result of a finite decimal is an overflow; an underflow to
   // zero or to a subnormal is no error.
   if (std::isinf(result)) return Number_Status::Overflow;
