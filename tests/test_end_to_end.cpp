@@ -296,3 +296,69 @@ TEST_F(End_To_End, AQuotedRunNameThatLeavesTheWorkingDirectoryIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A clinp.txt line on a straight leg eastwards without splay data.
+std::string Point_Line(int counter, int height, int trkdist, int time, int tas) {
+  return " " + std::to_string(counter) + ", " + std::to_string(height) + ", " +
+         std::to_string(trkdist) + ", 47.0, 10.0, 90, " + std::to_string(time) + ", 150, " +
+         std::to_string(tas) + ", 9E20, 9E20, 9E20, 9E20, 0\r\n";
+}
+
+// The first step descends 10 ft while the speed grows from 150 to 160 kt in
+// 1 s, so the levelling moves every later row on by about 223 ft; the later
+// rows repeat the track distance 100 ft up to a far row at 100000 ft.  Row 2
+// then lies beyond the repeats, bracketed by the far row, and the rows
+// before it repeat its GROSS track distance: no third row can be found.
+std::string Repeated_Track_Distances(int repeated_rows, int far_rows) {
+  std::string text = Point_Line(1, 100, 0, 0, 150);
+  int counter = 2;
+  for (int k = 0; k < repeated_rows; ++k, ++counter)
+    text += Point_Line(counter, 90, 100, counter - 1, 160);
+  for (int k = 0; k < far_rows; ++k, ++counter)
+    text += Point_Line(counter, 90, 100000, counter - 1, 160);
+  return text;
+}
+
+const std::string Reposition_Error_Tail = Crlf_Lines({
+    " Subroutine: Set_NET_LatLong_to_correspond_with_GRS_TrkDist",
+    " File: Adjust_NET",
+    " Press ENTER to end the program.",
+});
+
+TEST_F(End_To_End, Error01StopsWhenTheLastRowBracketsAndThePriorPointsRepeat) {
+  Write_File(dir.path() / "Input_Options.txt", Options("0.", "1."));
+  Write_File(dir.path() / "clinp.txt", Repeated_Track_Distances(7, 1));
+  const Program_Result run = Run_Program(dir.path(), "\n");
+
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(run.console, Banner + Crlf_Lines({
+                                      " ",
+                                      " Error 01 setting OutPNTloc variable ",
+                                      " When: The prior point is a repeat of N point",
+                                  }) + Reposition_Error_Tail);
+  for (const auto& entry : fs::directory_iterator(dir.path()))
+    EXPECT_NE(entry.path().extension(), ".kml") << entry.path();
+}
+
+TEST_F(End_To_End, Error02StopsWhenTheNextRowsRepeatToTheEndAndSoDoThePriorPoints) {
+  Write_File(dir.path() / "Input_Options.txt", Options("0.", "1."));
+  Write_File(dir.path() / "clinp.txt", Repeated_Track_Distances(7, 2));
+  const Program_Result run = Run_Program(dir.path(), "");  // the end of input counts as Enter
+
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(run.console, Banner + Crlf_Lines({
+                                      " ",
+                                      " Error 02 setting OutPNTloc variable ",
+                                      " When: The next point is a repeat of I point",
+                                      " The repeat continued until Lastpoint.",
+                                      " So then Prior Points are considered,",
+                                      " And the error ourred:",
+                                      " When: The prior point is a repeat of N point",
+                                  }) + Reposition_Error_Tail);
+}
+
+}  // namespace
