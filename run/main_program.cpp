@@ -46,26 +46,16 @@ struct OAA_Type_Flags {
   bool OAA_Type_BCOP = false;
 };
 
-// Calls `line` for each line of a literal text (lines end with LF).
-template <typename Line_Action>
-void For_Each_Text_Line(std::string_view text, Line_Action line) {
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    line(text.substr(0, end));
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-}
-
 // Step 1: an empty line, the banner with the version, the disclaimer box
 // and one more empty line, all free-format lines on the console.
 void Write_Console_Banner() {
   Write_Free_Format_Line(Console, {});
-  For_Each_Text_Line(texts::Text_console_banner, [](std::string_view banner) {
-    Write_Free_Format_Line(Console, {banner, Program_Version.whole()});
-  });
-  For_Each_Text_Line(texts::Text_disclaimer_box,
-                     [](std::string_view line) { Write_Free_Format_Line(Console, {line}); });
+  const std::string_view banner = texts::Text_console_banner;
+  for (std::size_t at = 0; at < banner.size();)
+    Write_Free_Format_Line(Console, {texts::Next_Text_Line(banner, at), Program_Version.whole()});
+  const std::string_view box = texts::Text_disclaimer_box;
+  for (std::size_t at = 0; at < box.size();)
+    Write_Free_Format_Line(Console, {texts::Next_Text_Line(box, at)});
   Write_Free_Format_Line(Console, {});
 }
 

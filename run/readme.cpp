@@ -21,24 +21,11 @@ constexpr std::string_view Examples_Box_Title = " *  <Input_Options.txt> INPUT F
 // and the top of the box.
 constexpr int Examples_Lines_Before_Title = 4;
 
-// Next_Line: the LF-ended line of `text` that starts at `start`.
-//
-// Given: text, the whole text; start, the offset of the line (moved on to
-//        the offset of the next line).
-// Returns: the line without its LF.
-std::string_view Next_Line(std::string_view text, std::size_t& start) {
-  std::size_t end = text.find('\n', start);
-  if (end == std::string_view::npos) end = text.size();
-  const std::string_view line = text.substr(start, end - start);
-  start = end < text.size() ? end + 1 : end;
-  return line;
-}
-
 // Count_Lines: the number of LF-ended lines in `text` (a last line without
 // an LF counts as a line too).
 int Count_Lines(std::string_view text) {
   int count = 0;
-  for (std::size_t start = 0; start < text.size(); ++count) Next_Line(text, start);
+  for (std::size_t start = 0; start < text.size(); ++count) texts::Next_Text_Line(text, start);
   return count;
 }
 
@@ -50,7 +37,7 @@ void Write_Text_Lines(std::string_view text, int first, int last) {
   Output_Record record(Readme_Unit);
   std::size_t start = 0;
   for (int n = 1; n <= last; ++n) {
-    const std::string_view line = Next_Line(text, start);
+    const std::string_view line = texts::Next_Text_Line(text, start);
     if (n < first) continue;
     if (n > first) record.line_break();
     record.text(line);
@@ -78,7 +65,7 @@ void Write_Readme(const Fixed_Text<15>& Program_Version) {
   {
     std::size_t start = 0;
     for (int n = 1; n <= lines; ++n) {
-      if (Next_Line(text, start) == Examples_Box_Title) {
+      if (texts::Next_Text_Line(text, start) == Examples_Box_Title) {
         examples_first = n - Examples_Lines_Before_Title;
         break;
       }
@@ -93,7 +80,7 @@ void Write_Readme(const Fixed_Text<15>& Program_Version) {
     Output_Record banner(Readme_Unit);
     std::size_t start = 0;
     for (int n = 1; n <= Banner_Lines_Before_Version; ++n)
-      banner.text(Next_Line(text, start)).line_break();
+      banner.text(texts::Next_Text_Line(text, start)).line_break();
     banner.text("       Version ").text(Program_Version.whole()).write();
   }
 

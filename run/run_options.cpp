@@ -32,15 +32,8 @@ std::string_view Sample_Input_Option_Line(int line) {
   // Walk the template's LF-ended lines up to the one asked for.
   const std::string_view all = texts::Text_sample_input_options;
   std::size_t start = 0;
-  for (int n = 1; n < line; ++n) {
-    const std::size_t end = all.find('\n', start);
-    if (end == std::string_view::npos) return {};
-    start = end + 1;
-  }
-  if (start >= all.size()) return {};
-  std::size_t end = all.find('\n', start);
-  if (end == std::string_view::npos) end = all.size();
-  return all.substr(start, end - start);
+  for (int n = 1; n < line; ++n) texts::Next_Text_Line(all, start);
+  return texts::Next_Text_Line(all, start);
 }
 
 // Write_Sample_Input_Options: writes the option template.

@@ -433,11 +433,7 @@ Output_Record& Output_Record::line_break() {
   return *this;
 }
 
-void Output_Record::write() {
-  Write_Line(unit_, std::string_view(line_, static_cast<std::size_t>(length_)));
-  cursor_ = 0;
-  length_ = 0;
-}
+void Output_Record::write() { line_break(); }
 
 // ---------------------------------------------------------------------------
 // Input records.
