@@ -11,7 +11,12 @@
 #include <exception>
 #include <string_view>
 
+#include "output/datavalidation.hpp"
+#include "output/kml_fly.hpp"
+#include "output/kml_plot.hpp"
 #include "path/net_path.hpp"
+#include "path/oaa_boundary.hpp"
+#include "path/oaa_edges.hpp"
 #include "run/fixed_text.hpp"
 #include "run/path_search.hpp"
 #include "run/path_tables.hpp"
@@ -142,18 +147,51 @@ void Run_Steps() {
   Open_KML_File(KML_Fly_Unit, "TLfly_", Run_Name_Length);
 
   // First-point values, from row 1 as the decrement-start search left it.
-  [[maybe_unused]] const float GRS_First_Lat = GRS_Path.at(1, path_column::Latitude);
-  [[maybe_unused]] const float GRS_First_Long = GRS_Path.at(1, path_column::Longitude);
-  [[maybe_unused]] const float GRS_First_Heading = GRS_Path.at(1, path_column::Heading);
-  [[maybe_unused]] const float Edge_Bearing_Offset = 0.0f;
+  const float GRS_First_Lat = GRS_Path.at(1, path_column::Latitude);
+  const float GRS_First_Long = GRS_Path.at(1, path_column::Longitude);
+  const float GRS_First_Heading = GRS_Path.at(1, path_column::Heading);
+  const float Edge_Bearing_Offset = 0.0f;
   std::int32_t OAA_Start_Index = 1;
 
-  [[maybe_unused]] const OAA_Type_Flags flags = Select_OAA_Type(options.OAA_Selection);
+  const OAA_Type_Flags flags = Select_OAA_Type(options.OAA_Selection);
 
   // OAA-start row, searched only for an offset of zero or more (a NaN is
   // not); without a match the OAA starts at row 1.
   if (options.OAA_Start_TrkDist >= 0.0f)
     Locate_TrkDist_Point(NET_Path, NET_Count, options.OAA_Start_TrkDist, 1, OAA_Start_Index);
+
+  // OAA edge lines and boundary, for every OAA type.
+  std::int32_t N300 = 0;
+  std::int32_t N3000 = 0;
+  std::int32_t I3000 = 0;
+  std::int32_t I3000_Prev = 0;
+  Build_OAA_Edges(flags.OAA_Type_AC120_91, flags.OAA_Type_FAA300, flags.OAA_Type_ICAO, NET_Path,
+                  NET_Count, options.RefZero_Elevation, Edge_Bearing_Offset, SPLAY_Segments,
+                  OAA_Start_Index, options.OAA_Start_TrkDist, N300, N3000, I3000, I3000_Prev);
+  std::int32_t OAA_Count = 0;
+  Build_OAA_Boundary(flags.OAA_Type_AC120_91, flags.OAA_Type_FAA300, flags.OAA_Type_ICAO,
+                     flags.OAA_Type_BCOP, SPLAY_Segments, NET_Path, OAA_Boundary,
+                     options.RefZero_Elevation, NET_Count, OAA_Start_Index, OAA_Count, N300,
+                     N3000, I3000);
+
+  // The three output files, in this order.
+  Write_KML_Plot(KML_Plot_Unit, GRS_First_Lat, GRS_First_Long, options.RefZero_Elevation,
+                 options.Obstacle_Clearance_from_NET, GRS_Path, NET_Path, SPLAY_Segments,
+                 GRS_Count, NET_Count, flags.OAA_Type_AC120_91, flags.OAA_Type_FAA300,
+                 flags.OAA_Type_ICAO, flags.OAA_Type_BCOP, N300, N3000, I3000_Prev, I3000,
+                 OAA_Boundary, OAA_Start_Index, OAA_Count, GRS_First_Heading, KML_File_Name,
+                 Run_Name, Run_Name_Length);
+  Write_KML_Fly(KML_Fly_Unit, GRS_First_Lat, GRS_First_Long, options.RefZero_Elevation,
+                GRS_Path, GRS_Count, GRS_First_Heading, options.GEarth_Elevation_Exaggeration,
+                options.Apply_Bank_Angle, KML_File_Name, Run_Name, Run_Name_Length);
+  Write_DATAVALIDATION(GRS_Path, NET_Path, SPLAY_Segments, GRS_Count, NET_Count,
+                       flags.OAA_Type_AC120_91, flags.OAA_Type_ICAO, N300, I3000, OAA_Boundary,
+                       OAA_Count, Run_Name, Run_Name_Length, Program_Version,
+                       options.RefZero_Elevation, options.Initial_GrossToNet_Margin,
+                       options.GrossToNet_Gradient_Decrement, options.Decrement_Start_TrkDist,
+                       options.Allow_Negative_NET_Gradients, options.Obstacle_Clearance_from_NET,
+                       options.OAA_Selection, options.OAA_Start_TrkDist,
+                       options.Apply_Bank_Angle, options.GEarth_Elevation_Exaggeration);
 
   Write_Closing_Lines();
   Wait_For_Enter();

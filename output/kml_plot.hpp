@@ -1,0 +1,23 @@
+// The KML plot file TLplot_{name}.kml: GROSS and NET paths, the OAA
+// boundary lines, the clearance polygons, the level-flight end lines and the
+// OAA edge lines.
+#pragma once
+
+#include <cstdint>
+
+#include "run/fixed_text.hpp"
+#include "run/path_tables.hpp"
+
+// Write_KML_Plot: writes the whole plot document to file number
+// KML_Plot_Unit (open on TLplot_{name}.kml); KML_File_Name is rebuilt as
+// "TLplot_" + run name + ".kml" and written as the document's name.
+void Write_KML_Plot(std::int32_t KML_Plot_Unit, float GRS_First_Lat, float GRS_First_Long,
+                    float RefZero_Elevation, float Obstacle_Clearance_from_NET,
+                    const Path_Table& GRS, const Path_Table& NET, const Splay_Table& SPLAY,
+                    std::int32_t GRS_Count, std::int32_t NET_Count, bool OAA_Type_AC120_91,
+                    bool OAA_Type_FAA300, bool OAA_Type_ICAO, bool OAA_Type_BCOP,
+                    std::int32_t N300, std::int32_t N3000, std::int32_t I3000_Prev,
+                    std::int32_t I3000, const Boundary_Table& Boundary,
+                    std::int32_t OAA_Start_Index, std::int32_t OAA_Count,
+                    float GRS_First_Heading, Fixed_Text<100>& KML_File_Name,
+                    const Fixed_Text<80>& Run_Name, std::int32_t Run_Name_Length);
