@@ -122,6 +122,9 @@ void Write_Closing_Lines() {
 // Steps 1 to 21 in order; the run ends by returning, by End_Run or by a
 // file error.
 void Run_Steps() {
+  // The run name is 80 blanks until the reply is read, also when an earlier
+  // run in the same process left one.
+  Run_Name.assign({});
   Write_Console_Banner();
   Write_Sample_Input_Options();
   Write_Readme(Program_Version);
