@@ -22,7 +22,7 @@ std::string Options(std::string_view decrement, std::string_view start, std::str
                     std::string_view oaa, std::string_view oaa_start) {
   std::string text;
   const auto line = [&text](int number, std::string_view value) {
-    char label[8];
+    char label[16];
     std::snprintf(label, sizeof label, " %02d", number);
     std::string row = label;
     if (!value.empty()) (row += std::string(55 - row.size(), ' ')) += value;
