@@ -20,8 +20,9 @@
 namespace {
 
 std::string Justified(std::string text, int width) {
-  if (static_cast<int>(text.size()) > width) return std::string(static_cast<std::size_t>(width), '*');
-  return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
+  const std::size_t w = static_cast<std::size_t>(width);
+  if (text.size() > w) return std::string(w, '*');
+  return std::string(w - text.size(), ' ') + text;
 }
 
 std::string Reference_Fixed(float value, int width, int decimals) {

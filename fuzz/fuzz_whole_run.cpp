@@ -4,7 +4,9 @@
 // Input: up to three parts separated by the byte 0x1E: the bytes of
 // clinp.txt, of Input_Options.txt and of the console input.  A part that is
 // missing (fewer separators) leaves its file missing; a missing console part
-// is an empty console input.
+// is an empty console input.  In the clinp.txt part, the byte 0x1D and the
+// six bytes after it stand for a stretch of generated data lines, so that
+// short inputs reach the capacity of the tables (see Expand_Clinp).
 //
 // Each run starts afresh in one working directory of its own: every file of
 // the earlier run is removed, the input files are written, and files that
@@ -23,10 +25,13 @@
 //     its own; Input_Options.txt is unchanged (a missing one is created
 //     empty, and the run ends with error 24);
 //   - every other file that existed before is unchanged, unless the run ran
-//     to completion: then it was written whole, up to a complete last line;
+//     to completion: then it was written whole, up to a complete last line,
+//     and holds nothing of its earlier content (SCRATCH_PAD one number
+//     field); every KML file written is a whole document;
 //   - no file is left in the directory but the program's own.
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -50,18 +55,26 @@ namespace {
 constexpr char Part_Separator = '\x1e';
 
 // The files that stand in the directory before every run, with their
-// content.  The tour file has no line end after its last line.
+// content: the listing and the two KML files longer than a short run
+// writes, so that a tail left over from them would show; the tour file
+// without a line end after its last line.
 struct Earlier_File {
   const char* name;
-  const char* content;
+  std::string content;
+  const char* mark;  // text of the earlier content that a new one never holds
 };
-constexpr Earlier_File Earlier_Files[] = {
-    {"Readme.txt", "an earlier read-me\r\n"},
-    {"Sample_Input_Options.txt", "an edited template\r\n"},
-    {"DATAVALIDATION.txt", "an earlier listing\r\n"},
-    {"SCRATCH_PAD", "   12.345\r\n"},
-    {"TLplot_A.kml", "an earlier plot\r\n"},
-    {"TLfly_A.kml", "an earlier tour"},
+std::string Repeated(std::string_view line, int times) {
+  std::string text;
+  for (int k = 0; k < times; ++k) text += line;
+  return text;
+}
+const Earlier_File Earlier_Files[] = {
+    {"Readme.txt", "an earlier read-me\r\n", "an earlier read-me"},
+    {"Sample_Input_Options.txt", "an edited template\r\n", "an edited template"},
+    {"DATAVALIDATION.txt", Repeated("an earlier listing\r\n", 300), "an earlier listing"},
+    {"SCRATCH_PAD", "   12.345\r\n", "12.345"},
+    {"TLplot_A.kml", Repeated("an earlier plot\r\n", 300), "an earlier plot"},
+    {"TLfly_A.kml", Repeated("an earlier tour\r\n", 300) + "an earlier tour", "an earlier tour"},
 };
 
 fs::path work_dir;
@@ -102,6 +115,56 @@ std::string With_Marker(const std::string& before) {
   std::string after = before;
   if (!after.empty() && after.back() != '\n') after += after.back() == '\r' ? "\n" : "\r\n";
   return after + " FILE-END \r\n";
+}
+
+// Expand_Clinp: the clinp.txt part with each generator (the byte 0x1D and
+// six bytes n1 n2 dh dd dhdg dtas) replaced by n = (n1 + 256 n2) mod 11001
+// data lines.  The lines continue one path through all generators of the
+// input: the point counter up by 1, the height by dh ft and the track
+// distance by 10 dd ft (dh signed, dd not), the heading turned by dhdg / 2
+// degrees (signed), the time up by 1 s and the true airspeed by dtas / 10 kt
+// (signed); the position moves along the heading, the splay edges stand
+// 0.001 degrees either side, and the bank angle is the turn's.  At most
+// 11001 lines are generated in all.
+std::string Expand_Clinp(std::string_view part) {
+  constexpr char Generator = '\x1d';
+  if (part.find(Generator) == std::string_view::npos) return std::string(part);
+  std::string out;
+  int counter = 0, generated = 0;
+  double height = 100.0, trkdist = 0.0, heading = 90.0, time = 0.0, tas = 150.0;
+  double lat = 47.0, lon = 10.0;
+  for (std::size_t at = 0; at < part.size();) {
+    if (part[at] != Generator || at + 6 >= part.size()) {
+      out += part[at++];
+      continue;
+    }
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(part[at + 1 + k]); };
+    const int n = (byte(0) + 256 * byte(1)) % 11001;
+    const int dh = static_cast<signed char>(byte(2));
+    const int dd = byte(3);
+    const double turn = static_cast<signed char>(byte(4)) / 2.0;
+    const double dtas = static_cast<signed char>(byte(5)) / 10.0;
+    at += 7;
+    for (int k = 0; k < n && generated < 11001; ++k, ++generated) {
+      ++counter;
+      height += dh;
+      trkdist += 10.0 * dd;
+      heading = std::fmod(heading + turn + 360.0, 360.0);
+      time += 1.0;
+      tas += dtas;
+      const double rad = heading * 3.14159265358979 / 180.0;
+      lat += std::cos(rad) * 10.0 * dd / 364000.0;
+      lon += std::sin(rad) * 10.0 * dd / 248000.0;
+      char line[256];
+      std::snprintf(line, sizeof line,
+                    " %d, %.1f, %.1f, %.6f, %.6f, %.2f, %.1f, 150.0, %.1f, %.6f, %.6f, %.6f, "
+                    "%.6f, %.1f\r\n",
+                    counter, height, trkdist, lat, lon, heading, time, tas, lat + 0.001,
+                    lon - 0.001, lat - 0.001, lon + 0.001, turn < 0 ? -turn * 5 : turn * 5);
+      out += line;
+    }
+  }
+  return out;
 }
 
 bool Is_Program_File(const std::string& name) {
@@ -150,7 +213,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
-  const std::string clinp(parts[0]), options(parts[1]), console(parts[2]);
+  const std::string clinp = Expand_Clinp(parts[0]), options(parts[1]), console(parts[2]);
 
   // A fresh directory: the input files and the earlier files.
   fs::current_path(work_dir);
@@ -220,7 +283,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                "a missing Input_Options.txt: status %d", status);
   }
 
-  // The earlier files: untouched, or written whole by a completed run.
+  // The earlier files: untouched, or written whole by a completed run,
+  // holding nothing of their earlier content.
   for (const Earlier_File& f : Earlier_Files) {
     const std::string name = f.name;
     if (name == "Readme.txt" || name == "Sample_Input_Options.txt") continue;
@@ -229,8 +293,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (after == f.content) continue;
     FUZZ_CHECK(completed, "%s changed on a run that did not complete (status %d)", f.name,
                status);
+    FUZZ_CHECK(after.find(f.mark) == std::string::npos, "%s keeps some of its earlier content",
+               f.name);
     FUZZ_CHECK(after.size() >= 2 && after.compare(after.size() - 2, 2, "\r\n") == 0,
                "%s does not end with a complete line", f.name);
+    // SCRATCH_PAD holds one number field of 9 columns.
+    if (name == "SCRATCH_PAD")
+      FUZZ_CHECK(after.size() == 11, "SCRATCH_PAD holds [%s]", after.c_str());
+  }
+
+  // Every KML file written is a whole document.
+  for (const auto& entry : fs::directory_iterator(work_dir)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() < 4 || name.compare(name.size() - 4, 4, ".kml") != 0) continue;
+    const std::string kml = Read_Bytes(entry.path());
+    bool earlier = false;
+    for (const Earlier_File& f : Earlier_Files)
+      earlier = earlier || (name == f.name && kml == f.content);
+    if (kml.empty() || earlier) continue;
+    constexpr std::string_view End = "</kml>\r\n";
+    FUZZ_CHECK(kml.rfind("<?xml ", 0) == 0 && kml.size() > End.size() &&
+                   kml.compare(kml.size() - End.size(), End.size(), End) == 0,
+               "%s is not a whole document", name.c_str());
   }
 
   // Nothing but the program's own files.

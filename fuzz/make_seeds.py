@@ -60,6 +60,21 @@ write(run, "bad_option", straight + SEP + options(allow="yes") + SEP + b"A\n")
 write(run, "bad_value", straight.replace(b"47.0", b"4x7", 1) + SEP + options() + SEP + b"A\n")
 write(run, "no_clinp", b"")  # one part only: clinp.txt empty, no options file
 
+
+def generated(n, dh, dd, turn, dtas):
+    """A generator of the whole-run target: n data lines continuing the path."""
+    return bytes([0x1D, n & 0xFF, n >> 8, dh & 0xFF, dd, turn & 0xFF, dtas & 0xFF])
+
+
+write(run, "gen_levelled_10998", b"Header\r\n" + generated(10998, -1, 1, 0, 1) + SEP
+      + options(allow="0.") + SEP + b"A\n\n")
+write(run, "gen_turn_ac120_10999", generated(3000, 2, 2, 0, 0) + generated(7999, 2, 2, 1, 0)
+      + SEP + options(oaa="1.") + SEP + b"A\n\n")
+write(run, "gen_icao_full", generated(10999, 1, 1, 0, 0) + SEP
+      + options(oaa="2.", start="5.", oaa_start="25.") + SEP + b"A\n\n")
+write(run, "gen_splay_turns", generated(40, 3, 20, 6, 2) + generated(40, -2, 20, -6, 1) + SEP
+      + options(allow="0.", oaa="4.", bank="1.") + SEP + b"A\n\n")
+
 lists = "fuzz_value_list"
 write(lists, "numbers", bytes([2, 0, 0, 9]) + b"1,,3\n2*5 7\n1 2\n3 4\n1 /\n\n1 2 3\n1.5-3 0 0\nINF 0 0\n")
 write(lists, "texts", bytes([0, 1, 0, 79]) + b"F2 ON\n'F2 ON'\n'it''s'\n2*AB\n \"a\nb\"\n,x\n/\n")
