@@ -66,7 +66,7 @@ def generated(n, dh, dd, turn, dtas):
     return bytes([0x1D, n & 0xFF, n >> 8, dh & 0xFF, dd, turn & 0xFF, dtas & 0xFF])
 
 
-write(run, "gen_levelled_10998", b"Header\r\n" + generated(10998, -1, 1, 0, 1) + SEP
+write(run, "gen_levelled_3000", b"Header\r\n" + generated(3000, -1, 1, 0, 1) + SEP
       + options(allow="0.") + SEP + b"A\n\n")
 write(run, "gen_turn_ac120_10999", generated(3000, 2, 2, 0, 0) + generated(7999, 2, 2, 1, 0)
       + SEP + options(oaa="1.") + SEP + b"A\n\n")
