@@ -57,7 +57,8 @@ struct OAA_Rows {
 //   Boundary            OAA_Boundary, rows from to to written
 //   RefZero_Elevation   reference zero (ft)
 //   pair                the edge pair the rows come from
-//   from, to            the rows, cut to the OAA's rows
+//   from, to            the rows to fill
+//   rows                the OAA's rows, to which from and to are cut
 // Row j becomes the pair's points of SPLAY_Segments row j with track
 // distance and altitude of NET row j, values copied as they stand.
 void Fill_From_Edges(const Splay_Table& SPLAY, const Path_Table& NET, Boundary_Table& Boundary,
@@ -116,11 +117,12 @@ void Move_Rows_On(Boundary_Table& Boundary, std::int32_t c, std::int32_t m) {
 // the corner's track distance and altitude lie that far from row c-1 to the
 // row that follows it once moved.
 // Notes:
-//   - t is measured in latitude, as the rule is written, unless the leg
-//     runs more east-west than north-south (the longitude step larger than
-//     the latitude step): then it is measured in longitude.  The corner lies
-//     on that line, so both give the same t; the latitude alone would give
-//     noise or 0/0 on a leg flown east or west.
+//   - t is measured in latitude unless the line runs more east-west than
+//     north-south (its longitude step from row p to row p+1 larger than its
+//     latitude step): then it is measured in longitude.  The corner lies on
+//     that line, so both give the same t; the latitude alone would give
+//     noise or 0/0 on a leg flown east or west.  A NaN step keeps the
+//     latitude.
 //   - t is not limited to 0..1; parallel lines or a zero step give
 //     infinities or NaN, written into the row as they come.
 void Insert_Corner_Row(const Splay_Table& SPLAY, Boundary_Table& Boundary, const Seam& seam,
@@ -139,7 +141,7 @@ void Insert_Corner_Row(const Splay_Table& SPLAY, Boundary_Table& Boundary, const
                   SPLAY.at(q, seam.right2.x), SPLAY.at(q, seam.right2.y), xR, yR);
 
   // 3. Fraction along the right line 1, in its better-conditioned
-  // coordinate (a NaN step keeps the latitude form).
+  // coordinate.
   const float Yp = SPLAY.at(p, seam.right1.y);
   const float Xp = SPLAY.at(p, seam.right1.x);
   const float dY = SPLAY.at(q, seam.right1.y) - Yp;

@@ -364,7 +364,7 @@ class OAA_Corner_Test : public OAA_Boundary_Test {
   }
 
   // The corner row c, from rows p and p + 1 of the right lines (x1, y1) and
-  // (x2, y2), with its fraction t, as the rule writes it.
+  // (x2, y2), and its fraction t in latitude or in longitude.
   struct Corner {
     float xR, yR, t;
   };
