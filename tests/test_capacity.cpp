@@ -164,21 +164,56 @@ TEST_F(Capacity, TheDecrementStartOnAFullTableInsertsNoRow) {
   EXPECT_NE(run.console.find(" Program has ran to completion.\r\n"), std::string::npos);
 }
 
+// The console after the run-name prompt, up to the closing lines.
+std::string Between_Prompt_And_Closing(const std::string& console) {
+  const std::string prompt_end = " ( example: \"F2-ON-15KT_TW\" ) \r\n";
+  const std::string closing = " \r\n Program has ran to completion.\r\n";
+  const std::size_t from = console.find(prompt_end);
+  const std::size_t to = console.find(closing);
+  if (from == std::string::npos || to == std::string::npos || to < from) return "(not found)";
+  return console.substr(from + prompt_end.size(), to - from - prompt_end.size());
+}
+
+const std::string Corner_Left_Out =
+    " OAA boundary corner row left out: the OAA table holds 11000 rows.\r\n";
+
 // Data to row 10999 and the marker as line 11000; the decrement start at
 // 5 ft inserts a row between rows 1 and 2, which fills the table: 11000
 // GROSS and NET rows.  The OAA start at 25 ft then falls between two NET
-// rows of the full table, where no row can go in: the run goes on with the
-// OAA from row 1 and completes.
-TEST_F(Capacity, AnInsertionFillsTheTableAndTheOaaStartThenInsertsNoRow) {
-  Write_File(dir.path() / "clinp.txt", Points(1, 10999));
-  Write_File(dir.path() / "Input_Options.txt", Options("0.0", "5.", "1.", "1.", "25."));
-  const Program_Result run = Run_Program(dir.path(), "A\n\n");
-
-  EXPECT_EQ(run.exit_status, 0) << run.errors;
+// rows of the full table, where no row can go in: the OAA starts at row 1.
+// Its boundary then has no room for a corner row: the half-width of the
+// straight track passes 300 ft (at 4800 ft for AC 120-91) and 3000 ft (at
+// 48000 ft; at 21600 ft for ICAO, which starts at 300 ft), and each corner
+// is left out with a console line: two for AC 120-91, one for ICAO.  With
+// the decrement start at 0 ft the NET path keeps its 10999 rows: the OAA
+// start at 25 ft inserts row 11000, and the ICAO corner is left out; with
+// the OAA start at 0 ft the corner takes row 11000, without a line.  Every
+// run completes.
+TEST_F(Capacity, OnAFullTableTheOaaStartAndTheCornerRowsInsertNoRow) {
+  // The last point is the same with 11000 and 10999 rows; a count of five
+  // digits shows as asterisks.
   const std::string table = Point_Table(" **** 109980.000  11099.000",
                                         " ****" + Blanks(23) + "109980.000  11089.000");
-  EXPECT_EQ(After_Banner(run.console).substr(0, table.size()), table);
-  EXPECT_NE(run.console.find(" Program has ran to completion.\r\n"), std::string::npos);
+  const struct {
+    const char* oaa;
+    const char* start;
+    const char* oaa_start;
+    std::string lines;
+  } cases[] = {{"1.", "5.", "25.", Corner_Left_Out + Corner_Left_Out},
+               {"2.", "5.", "25.", Corner_Left_Out},
+               {"2.", "0.0", "25.", Corner_Left_Out},
+               {"2.", "0.0", "0.0", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.oaa) + " " + c.start + " " + c.oaa_start);
+    Write_File(dir.path() / "clinp.txt", Points(1, 10999));
+    Write_File(dir.path() / "Input_Options.txt",
+               Options("0.0", c.start, "1.", c.oaa, c.oaa_start));
+    const Program_Result run = Run_Program(dir.path(), "A\n\n");
+
+    EXPECT_EQ(run.exit_status, 0) << run.errors;
+    EXPECT_EQ(After_Banner(run.console).substr(0, table.size()), table);
+    EXPECT_EQ(Between_Prompt_And_Closing(run.console), c.lines);
+  }
 }
 
 // The longest run name: a quoted reply of 100 characters with blanks in it
