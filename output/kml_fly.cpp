@@ -21,15 +21,15 @@ constexpr int Scratch_Pad_Unit = 16;
 // Feet to metres, the single-precision constant nearest to 0.3048.
 constexpr float Metres_Per_Foot = 0.3048f;
 
-// Bank_Roll_Step: the bank angle stepped down to a whole multiple of 5
-// degrees.
+// Bank_Roll_Step: the bank angle stepped toward zero to a whole multiple of
+// 5 degrees.
 //
 // Given: bank, a GROSS row's signed bank angle (degrees).
 // Returns: bank / 5 truncated toward zero to a 32-bit integer, times 5, as
 //          a single-precision value: never larger in magnitude than the bank
 //          angle (24.9 gives 20, 25.0 gives 25, -7.5 gives -5, 4.9 gives 0).
 // Notes: a NaN, an infinity, or a bank angle whose step does not fit a
-//        32-bit integer (beyond about 1.07E10 degrees) has no integer step.
+//        32-bit integer (beyond about 2.1E9 degrees) has no integer step.
 //        The step is then kept in single precision, truncf(bank / 5) * 5,
 //        which is what the integer form gives wherever it exists: the roll
 //        field then shows "NaN", "Inf" or asterisks, as it does for the

@@ -85,6 +85,15 @@ std::string Head(std::string_view run_name_line) {
   });
 }
 
+// Puts `field` (the text from column 56 on) into echo line `echo_line` (01
+// to 27, line 24 + echo_line of the listing) of a head.
+void Replace_Echo_Field(std::string& head, int echo_line, std::string_view field) {
+  std::size_t start = 0;
+  for (int line = 1; line < 24 + echo_line; ++line) start = head.find('\n', start) + 1;
+  const std::size_t end = head.find("\r\n", start);
+  head.replace(start + 55, end - start - 55, field);
+}
+
 const std::string GROSS_Heading = Crlf_Lines({
     "",
     " Final GROSS",
@@ -351,17 +360,44 @@ TEST_F(Listing, TheOptionEchoPlacesEachFieldAtItsColumn) {
     call.bank = c.bank;
     call.exaggeration = c.exaggeration;
     const std::string written = Write(call);
-    // Echo line n is line 24 + n of the file; the others are as in the head.
     std::string expected = head;
-    for (int k = 0; k < 10; ++k) {
-      std::size_t start = 0;
-      for (int line = 1; line < 24 + value_lines[k]; ++line) start = expected.find('\n', start) + 1;
-      const std::size_t end = expected.find("\r\n", start);
-      expected.replace(start + 55, end - start - 55, c.fields[k]);
-    }
+    for (int k = 0; k < 10; ++k) Replace_Echo_Field(expected, value_lines[k], c.fields[k]);
     EXPECT_EQ(written.substr(0, head.size()), expected);
     SetUp();
   }
+}
+
+// ---------------------------------------------------------------------------
+// Runs of the built program.
+// ---------------------------------------------------------------------------
+class Listing_End_To_End : public ::testing::Test {
+ protected:
+  Temp_Dir dir;
+};
+
+// Three points on a straight leg eastwards, 1000 ft apart, without splay
+// data.
+const char* const Three_Points =
+    " 1, 100, 0, 47.0, 10.0, 90, 0, 150, 160, 9E20, 9E20, 9E20, 9E20, 0\r\n"
+    " 2, 200, 1000, 47.0, 10.1, 90, 5, 150, 160, 9E20, 9E20, 9E20, 9E20, 0\r\n"
+    " 3, 300, 2000, 47.0, 10.2, 90, 10, 150, 160, 9E20, 9E20, 9E20, 9E20, 0\r\n";
+
+// The options as read: a decrement start of 53670 ft and an OAA start of
+// -1464 ft do not fit their fields; an allow-negative value of 0.5 is true
+// and echoed as 1., an apply-bank value of 0.5 is false and echoed as 0.
+TEST_F(Listing_End_To_End, TheOptionsAreEchoedAsReadWithTheYesNoOptionsAsBooleans) {
+  Write_File(dir.path() / "Input_Options.txt",
+             Example_Options_With({{12, "53670.0"}, {14, "0.5"}, {22, "-1464.0"}, {25, "0.5"}}));
+  Write_File(dir.path() / "clinp.txt", Three_Points);
+  const Program_Result run = Run_Program(dir.path(), "SOUTH\n\n");
+  ASSERT_EQ(run.exit_status, 0) << run.errors;
+
+  std::string expected = Head(" Run ID name: SOUTH");
+  Replace_Echo_Field(expected, 12, "   *******");
+  Replace_Echo_Field(expected, 14, "      1.");
+  Replace_Echo_Field(expected, 22, "   *******");
+  Replace_Echo_Field(expected, 25, "      0.");
+  EXPECT_EQ(Read_File(dir.path() / "DATAVALIDATION.txt").substr(0, expected.size()), expected);
 }
 
 }  // namespace
