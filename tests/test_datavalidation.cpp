@@ -400,4 +400,100 @@ TEST_F(Listing_End_To_End, TheOptionsAreEchoedAsReadWithTheYesNoOptionsAsBoolean
   EXPECT_EQ(Read_File(dir.path() / "DATAVALIDATION.txt").substr(0, expected.size()), expected);
 }
 
+
+// Three points flying north-east (true heading 40) south of 10 degrees S,
+// 1000 ft apart; the input splay of the middle point holds the no-data
+// value.
+const char* const Southern_Points =
+    " 1, 100, 0, -17.4, -66.16, 40, 0, 150, 160, -17.401, -66.161, -17.399, -66.159, 0\r\n"
+    " 2, 200, 1000, -17.39, -66.15, 40, 5, 150, 160, 9E20, 9E20, 9E20, 9E20, 0\r\n"
+    " 3, 300, 2000, -17.38, -66.14, 40, 10, 150, 160, -17.381, -66.141, -17.379, -66.139, 0\r\n";
+
+// Whole listings of the southern path for each OAA type, with the example
+// options but an initial margin of 10 ft, no gradient decrement and negative
+// NET gradients allowed: the NET heights are 90, 190 and 290 ft and the
+// altitudes 190, 290 and 390 ft.  The edge points were worked out from the
+// rules of the edge lines (a bearing of 130 degrees, right of the track to
+// the south-east) and of the boundary; every latitude takes four decimals.
+// On this straight track AC 120-91 grows 62.5 ft per 1000 ft, stays inside
+// the 300 ft strip (N300 3, I3000 3) and puts its one corner row, where the
+// 300 ft and growing lines cross 3800 ft on, before the last row; ICAO starts
+// at 300 ft and lists 300ft row 1 as zeros; FAA 300ft and BCOP list no splay
+// rows, and the 3000ft table lists rows I3000 - 1 to 3 with zero edges.
+TEST_F(Listing_End_To_End, EachOaaTypeListsItsTablesWhole) {
+  const std::string GROSS_Table =
+      GROSS_Heading +
+      "    1  100.0       0. -17.40000  -66.16000   40.0     0.0 150.0 160.0    0.0\r\n" +
+      "    2  200.0    1000. -17.39000  -66.15000   40.0     5.0 150.0 160.0    0.0\r\n" +
+      "    3  300.0    2000. -17.38000  -66.14000   40.0    10.0 150.0 160.0    0.0\r\n";
+  const std::string NET_Table =
+      NET_Heading +
+      "    1   90.0       0. -17.40000  -66.16000   40.0     0.0 150.0 160.0\r\n" +
+      "    2  190.0    1000. -17.39000  -66.15000   40.0     5.0 150.0 160.0\r\n" +
+      "    3  290.0    2000. -17.38000  -66.14000   40.0    10.0 150.0 160.0\r\n";
+  const std::string Rows_300ft = Crlf_Lines({
+      "          1  -17.3995  -66.16067     190.0   -17.4005  -66.15934",
+      "          2  -17.3895  -66.15067     290.0   -17.3905  -66.14934",
+      "          3  -17.3795  -66.14066     390.0   -17.3805  -66.13934",
+  });
+  const std::string Rows_3000ft = Crlf_Lines({
+      "          2   0.00000    0.00000     290.0    0.00000    0.00000",
+      "          3   0.00000    0.00000     390.0    0.00000    0.00000",
+  });
+  const struct {
+    const char* selection;
+    std::string tables;
+  } cases[] = {
+      {"1.", OAA_Heading + Crlf_Lines({
+                 "          1  -17.3995  -66.16067     190.0   -17.4005  -66.15934",
+                 "          2  -17.3895  -66.15067     290.0   -17.3905  -66.14934",
+                 "          3  -17.3515  -66.11266     672.3   -17.3523  -66.11110",
+                 "          4  -17.3795  -66.14066     390.0   -17.3805  -66.13934",
+             }) + Heading_300ft + Rows_300ft + Splay_Heading +
+             Crlf_Lines({
+                 "          2  -17.3899  -66.15014     290.0   -17.3901  -66.14986",
+                 "          3  -17.3798  -66.14027     390.0   -17.3802  -66.13972",
+             }) + Heading_3000ft + Rows_3000ft},
+      {"2.", OAA_Heading + Crlf_Lines({
+                 "          1  -17.3995  -66.16067     190.0   -17.4005  -66.15934",
+                 "          2  -17.3892  -66.15094     290.0   -17.3907  -66.14906",
+                 "          3  -17.3790  -66.14121     390.0   -17.3810  -66.13879",
+             }) + Heading_300ft +
+             Crlf_Lines({"          1   0.00000    0.00000     190.0    0.00000    0.00000"}) +
+             Splay_Heading +
+             Crlf_Lines({
+                 "          1  -17.3995  -66.16067     190.0   -17.4005  -66.15934",
+                 "          2  -17.3892  -66.15094     290.0   -17.3907  -66.14906",
+                 "          3  -17.3790  -66.14121     390.0   -17.3810  -66.13879",
+             }) + Heading_3000ft + Rows_3000ft},
+      {"3.", OAA_Heading + Rows_300ft + Heading_300ft + Rows_300ft + Splay_Heading +
+                 Heading_3000ft + Rows_3000ft},
+      {"4.", OAA_Heading + Crlf_Lines({
+                 "          1  -17.4010  -66.16100     190.0   -17.3990  -66.15900",
+                 "          2  ******** **********     290.0   ******** **********",
+                 "          3  -17.3810  -66.14100     390.0   -17.3790  -66.13900",
+             }) + Heading_300ft + Rows_300ft + Splay_Heading + Heading_3000ft + Rows_3000ft},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.selection);
+    // A longer listing of an earlier run is replaced whole.
+    std::string earlier;
+    for (int k = 0; k < 200; ++k) earlier += "an earlier, longer listing\r\n";
+    Write_File(dir.path() / "DATAVALIDATION.txt", earlier);
+    Write_File(dir.path() / "Input_Options.txt",
+               Example_Options_With({{7, "10.0"}, {8, "0.0"}, {14, "1."}, {17, c.selection}}));
+    Write_File(dir.path() / "clinp.txt", Southern_Points);
+    const Program_Result run = Run_Program(dir.path(), "SOUTH\n\n");
+    ASSERT_EQ(run.exit_status, 0) << run.errors;
+
+    std::string head = Head(" Run ID name: SOUTH");
+    Replace_Echo_Field(head, 7, "     10.00");
+    Replace_Echo_Field(head, 8, "       .0000");
+    Replace_Echo_Field(head, 14, "      1.");
+    Replace_Echo_Field(head, 17, std::string("      ") + c.selection);
+    EXPECT_EQ(Read_File(dir.path() / "DATAVALIDATION.txt"),
+              head + GROSS_Table + NET_Table + c.tables);
+  }
+}
+
 }  // namespace
