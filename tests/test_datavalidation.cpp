@@ -12,6 +12,7 @@
 #include "output/datavalidation.hpp"
 #include "run/path_tables.hpp"
 #include "run/text_records.hpp"
+#include "tests/allocation_count.hpp"
 #include "tests/test_support.hpp"
 
 namespace fs = std::filesystem;
@@ -145,7 +146,7 @@ class Listing : public ::testing::Test {
   }
   void TearDown() override { Close_All_Files(); }
 
-  std::string Write(const Listing_Call& c) {
+  void Call(const Listing_Call& c) {
     const Fixed_Text<80> name(c.run_name);
     Write_DATAVALIDATION(GRS_Path, NET_Path, SPLAY_Segments, c.GRS_Count, c.NET_Count,
                          c.AC120_91, c.ICAO, c.N300, c.I3000, OAA_Boundary, c.OAA_Count, name,
@@ -153,6 +154,11 @@ class Listing : public ::testing::Test {
                          c.decrement, c.decrement_start, c.allow, c.clearance, c.selection,
                          c.oaa_start, c.bank, c.exaggeration);
     EXPECT_EQ(Close_All_Files(), 0);
+  }
+
+  // The listing of one call, as written.
+  std::string Write(const Listing_Call& c) {
+    Call(c);
     return Read_File(dir.path() / "DATAVALIDATION.txt");
   }
 
@@ -365,6 +371,28 @@ TEST_F(Listing, TheOptionEchoPlacesEachFieldAtItsColumn) {
     EXPECT_EQ(written.substr(0, head.size()), expected);
     SetUp();
   }
+}
+
+// Ten times the rows cost hardly more allocations: only the growth of the
+// file's own buffer, never one per row or per number.
+TEST_F(Listing, TheWriterAllocatesNothingPerRow) {
+  const auto allocations_for = [&](std::int32_t rows) {
+    SetUp();
+    Fill_Splay(rows, 47.0f, -122.0f);
+    Listing_Call call;
+    call.AC120_91 = true;
+    call.GRS_Count = rows;
+    call.NET_Count = rows;
+    call.OAA_Count = rows;
+    call.N300 = rows / 4;
+    call.I3000 = rows / 2;
+    const std::size_t before = Allocation_Count();
+    Call(call);
+    return Allocation_Count() - before;
+  };
+  const std::size_t small = allocations_for(200);
+  const std::size_t large = allocations_for(2000);  // about 7000 lines more
+  EXPECT_LE(large, small + 64) << small << " allocations for 200 rows";
 }
 
 // ---------------------------------------------------------------------------

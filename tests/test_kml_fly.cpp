@@ -14,6 +14,7 @@
 #include "output/kml_fly.hpp"
 #include "run/path_tables.hpp"
 #include "run/text_records.hpp"
+#include "tests/allocation_count.hpp"
 #include "tests/test_support.hpp"
 
 namespace fs = std::filesystem;
@@ -308,6 +309,30 @@ TEST_F(Tour_Writer, TheScratchFileIsOpenedAndLeftAsItWas) {
   Tour_Lines(1);
   EXPECT_TRUE(fs::exists(dir.path() / "SCRATCH_PAD"));
   EXPECT_EQ(Read_File(dir.path() / "SCRATCH_PAD"), "");
+}
+
+// Ten times the rows cost hardly more allocations: only the growth of the
+// file's own buffer, never one per row or per number.
+TEST_F(Tour_Writer, TheWriterAllocatesNothingPerRow) {
+  const auto allocations_for = [&](std::int32_t rows) {
+    SetUp();
+    for (std::int32_t r = 1; r <= rows; ++r) {
+      GRS_Path.at(r, path_column::Height) = static_cast<float>(r);
+      GRS_Path.at(r, path_column::Time) = 0.5f * static_cast<float>(r);
+      GRS_Path.at(r, path_column::Bank_Angle) = 12.0f;
+    }
+    Open_Text_File(11, "TLfly_x.kml", false);
+    Fixed_Text<100> KML_File_Name;
+    const std::size_t before = Allocation_Count();
+    Write_KML_Fly(11, 47.5f, -122.5f, 0.0f, GRS_Path, rows, 90.0f, 1.0f, true, KML_File_Name,
+                  Fixed_Text<80>("x"), 1);
+    const std::size_t used = Allocation_Count() - before;
+    Close_All_Files();
+    return used;
+  };
+  const std::size_t small = allocations_for(200);
+  const std::size_t large = allocations_for(2000);  // 25200 lines more
+  EXPECT_LE(large, small + 64) << small << " allocations for 200 rows";
 }
 
 }  // namespace
