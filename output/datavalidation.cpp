@@ -59,7 +59,9 @@ void Write_Option_Echo(float RefZero_Elevation, float Initial_GrossToNet_Margin,
     Output_Record record(Listing_Unit);
     if (next_value < std::size(values) && values[next_value].line == line) {
       const Echoed_Value& v = values[next_value++];
-      record.text(template_line.substr(0, 55)).column(v.column).fixed(v.value, v.width, v.decimals);
+      record.text(template_line.substr(0, 55))
+          .column(v.column)
+          .fixed(v.value, v.width, v.decimals);
     } else {
       record.text(template_line);
     }
@@ -79,8 +81,9 @@ Rows Table_Rows(std::int32_t first, std::int32_t last) {
 
 // Write_Path_Table: the Final GROSS or Final NET table.
 //
-// Given: title; the two heading texts; table, rows 1 to count; with_bank,
-//        true for GROSS, whose rows also list the bank angle (column 13).
+// Given: title; heading_end, the heading's text after the columns that both
+//        tables share; table, rows 1 to count; with_bank, true for GROSS,
+//        whose rows also list the bank angle (column 13).
 // Writes: an empty line, the title line, the heading line, and one line per
 //         row: the row number and columns 1 to 8 (height ft, track distance
 //         ft, latitude, longitude, heading, time s, KIAS, KTAS).
