@@ -1,0 +1,372 @@
+// The plot file, written in-process from small hand-filled tables and
+// compared whole with the text worked out from its rules: the document
+// frame, the line placemarks, the clearance polygons, the level-flight end
+// lines, the OAA edge-line folder per OAA type, and the scratch-pad number
+// text with what it leaves in SCRATCH_PAD.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "output/kml_clearance.hpp"
+#include "output/kml_name.hpp"
+#include "output/kml_placemark.hpp"
+#include "output/kml_plot.hpp"
+#include "run/text_records.hpp"
+#include "tests/test_support.hpp"
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Expected text, built line by line from the rules.
+// ---------------------------------------------------------------------------
+std::string L(std::string_view line) { return std::string(line) + "\r\n"; }
+
+// A coordinate line: 13 blanks, the joined texts, blanks up to 93 characters.
+std::string Coord(std::string_view joined) {
+  std::string line(13, ' ');
+  line += joined;
+  line.resize(93, ' ');
+  return L(line);
+}
+
+std::string Coords(const std::vector<std::string>& joined) {
+  std::string text;
+  for (const std::string& j : joined) text += Coord(j);
+  return text;
+}
+
+// The 20-line LineString placemark around its coordinate lines.
+std::string Placemark(std::string_view name, std::string_view colour, std::string_view width,
+                      std::string_view poly, std::string_view extrude,
+                      const std::vector<std::string>& joined) {
+  const std::string s(name), c(colour), w(width), p(poly), e(extrude);
+  return L("  <Placemark>") + L("    <name>" + s + "</name>") + L("    <Style>") +
+         L("      <LineStyle>") + L("        <color>" + c + "</color>") +
+         L("        <width>" + w + "</width>") + L("      </LineStyle>") +
+         L("      <PolyStyle>") + L("        <color>" + p + "</color>") +
+         L("      </PolyStyle>") + L("    </Style>") + L("    <visibility>1</visibility>") +
+         L("    <open>0</open>") + L("    <LineString>") +
+         L("      <extrude>" + e + "</extrude>") +
+         L("      <altitudeMode>absolute</altitudeMode>") + L("      <coordinates>") +
+         Coords(joined) + L("      </coordinates>") + L("    </LineString>") +
+         L("  </Placemark>");
+}
+
+// Lines 1 to 23, for run name ABC (115-character name line).
+std::string Document_Head(const std::vector<std::string>& gross,
+                          const std::vector<std::string>& net) {
+  const std::string name_line = "  <name>TLplot_ABC.kml" + std::string(86, ' ') + "</name>";
+  EXPECT_EQ(name_line.size(), 115u);
+  return L("<?xml version= \"1.00\" encoding=\"UTF-8\"?>") +
+         L("<kml xmlns=\"http://earth.google.com/kml/2.0\">") + L("<Document>") + L("") +
+         L("  <LookAt>") + L("    <longitude>-122.30912</longitude>") +
+         L("    <latitude>  47.44898</latitude>") + L("    <range>7000.</range>") +
+         L("    <tilt>65</tilt>") + L("    <heading>  5.00</heading>") + L("  </LookAt>") +
+         L("") + L(name_line) + L("  <visibility>1</visibility>") + L("") +
+         L("  <Folder>") + L("  <name>Paths</name>") + L("") +
+         Placemark("TALVORIN_GRS.kml", "ff00ff00", "3", "0000ff00", "1", gross) + L("") +
+         Placemark("TALVORINplot_NET.kml", "ff00ffff", "3", "0000ffff", "1", net) + L("") +
+         L("\t</Folder>");
+}
+
+// Lines 24 to 63.
+std::string OAA_Head(const std::vector<std::string>& left, const std::vector<std::string>& right) {
+  const std::string name_line = "  <name>TLplot_ABC.kml" + std::string(86, ' ') + "</name>";
+  const auto style_body = [](std::string_view colour) {
+    return L("\t\t<LineStyle>") + L(std::string(33, ' ') + "BBGGRR") +
+           L("\t\t\t<color>00000000</color>") + L("\t\t</LineStyle>") + L("\t\t<PolyStyle>") +
+           L("\t\t\t<color>" + std::string(colour) + "</color>   ! 73=45% Opacity") +
+           L("\t\t</PolyStyle>") + L("\t</Style>");
+  };
+  return L("  <Folder>") + L("  <name>OAA</name>") +
+         Placemark("AC120-91_OAA_LEFT.kml", "ff4080ff", "4", "0000ff00", "1", left) +
+         Placemark("AC120-91_OAA_RIGHT.kml", "ff4080ff", "4", "0000ff00", "1", right) +
+         L("\t</Folder>") + L("") + L(name_line) + L("  <visibility>1</visibility>") + L("") +
+         L("       " + std::string(46, '=')) + L("\t<StyleMap id=\"style_polygon\">") +
+         L("\t\t<Pair>") + L("\t\t        <key>normal</key>") +
+         L("\t\t\t<styleUrl>#sn_polygon</styleUrl>") + L("\t\t</Pair>") + L("\t\t<Pair>") +
+         L("\t\t\t<key>highlight</key>") + L("\t\t\t<styleUrl>#sh_polygon</styleUrl>") +
+         L("\t\t</Pair>") + L("\t</StyleMap>") + L("       " + std::string(32, '-')) +
+         L("\t<Style id=\"sn_polygon\">") + style_body("64ffaaff") +
+         L("       " + std::string(32, '-')) + L("\t<Style id=\"sh_polygon\">") +
+         style_body("73ffaaff");
+}
+
+// One clearance polygon step: its name field and its five ring points.
+std::string Step(std::string_view number_field, const std::vector<std::string>& ring) {
+  return L("") + L("\t<Placemark>") + L("\t\t<name>step_" + std::string(number_field) + "</name>") +
+         L("\t\t<description>terrain clearance</description>") +
+         L("\t\t<styleUrl>#style_polygon</styleUrl>") + L("\t\t<Polygon>") +
+         L("\t\t\t<tessellate>1</tessellate>") + L("\t\t\t<altitudeMode>absolute</altitudeMode>") +
+         L("\t\t\t<outerBoundaryIs>") + L("\t\t\t   <LinearRing>") +
+         L("\t\t\t      <coordinates>") + Coords(ring) + L("\t\t\t      </coordinates>") +
+         L("\t\t\t   </LinearRing>") + L("\t\t\t</outerBoundaryIs>") + L("\t\t</Polygon>") +
+         L("\t</Placemark>");
+}
+
+std::string Polygon_Section(const std::string& steps) {
+  return L("       ****  Polygon for Terrain Clearance  **** Start") + L("\t<Folder>") +
+         L("\t<name>OAA_Polygon</name>") + steps + L("\t</Folder>") +
+         L("       ****  Polygon for Terrain Clearance  **** End");
+}
+
+std::string Level_End_Line(std::string_view left, std::string_view right) {
+  return L("") + Placemark("Level End point point", "99ffaaff", "2", "0000ff00", "0",
+                           {std::string(left), std::string(right)});
+}
+
+std::string Level_Section(const std::string& lines) {
+  return L("       ****  Level Flight endpoint  **** Start") + L("\t<Folder>") +
+         L("\t<name>LvL Flt Endpoints</name>") + lines + L("\t</Folder>") +
+         L("       ****  Level Flight endpoint  **** End");
+}
+
+std::string Edge(std::string_view name, std::string_view colour,
+                 const std::vector<std::string>& joined) {
+  return Placemark(name, colour, "3", "0000ff00", "1", joined);
+}
+
+std::string Segments_Folder(const std::string& placemarks) {
+  return L("\t<Folder>") + L("\t<name>OAA_segments</name>") + placemarks + L("\t</Folder>");
+}
+
+const std::string Document_End = L("</Document>") + L("</kml>");
+
+// ---------------------------------------------------------------------------
+// The tables of the document tests.
+// ---------------------------------------------------------------------------
+constexpr float Clearance = 35.0f;
+
+// NET rows 1 to 3 (RefZero 50 ft): the rules' examples -122.30912, 47.44898
+// at 100 ft above sea level; 8.55, 47.5 at 0 ft; a longitude too wide.
+void Fill_Net() {
+  const float rows[3][3] = {{-122.30912f, 47.44898f, 50.0f},
+                            {8.55f, 47.5f, -50.0f},
+                            {-1234.5f, -12.25f, 950.0f}};
+  for (int r = 1; r <= 3; ++r) {
+    NET_Path.at(r, path_column::Longitude) = rows[r - 1][0];
+    NET_Path.at(r, path_column::Latitude) = rows[r - 1][1];
+    NET_Path.at(r, path_column::Height) = rows[r - 1][2];
+  }
+}
+const std::vector<std::string> Net_Points = {"-122.30912,47.44898,30.480",
+                                             "8.55000,47.50000,0.000",
+                                             "**********,-12.25000,304.800"};
+
+// OAA_Boundary rows 1 to 7: altitudes 100, 200, 300, 300, 300, 400, 400 ft
+// (a climb, a level stretch, a climb), row 6 without left data, row 7
+// without right data.
+void Fill_Boundary() {
+  const float rows[7][6] = {
+      {10.0f, 47.0f, 0.0f, 47.5f, 10.5f, 100.0f},
+      {11.0f, 47.0f, 1000.0f, 47.5f, 11.5f, 200.0f},
+      {12.0f, 47.0f, 2000.0f, 47.5f, 12.5f, 300.0f},
+      {13.0f, 47.0f, 3000.0f, 47.5f, 13.5f, 300.0f},
+      {14.0f, 47.0f, 4000.0f, 47.5f, 14.5f, 300.0f},
+      {No_Data_Value, No_Data_Value, 5000.0f, 47.5f, 15.5f, 400.0f},
+      {16.0f, 47.0f, 6000.0f, No_Data_Value, No_Data_Value, 400.0f},
+  };
+  for (int r = 1; r <= 7; ++r)
+    for (int c = 1; c <= 6; ++c) OAA_Boundary.at(r, c) = rows[r - 1][c - 1];
+}
+
+// The boundary lines: row 6 left out on the left, row 7 on the right;
+// altitudes in metres without the clearance.
+const std::vector<std::string> Left_Points = {
+    "10.00000,47.00000,30.480", "11.00000,47.00000,60.960", "12.00000,47.00000,91.440",
+    "13.00000,47.00000,91.440", "14.00000,47.00000,91.440", "16.00000,47.00000,121.920"};
+const std::vector<std::string> Right_Points = {
+    "10.50000,47.50000,30.480", "11.50000,47.50000,60.960", "12.50000,47.50000,91.440",
+    "13.50000,47.50000,91.440", "14.50000,47.50000,91.440", "15.50000,47.50000,121.920"};
+
+// Steps 1 to 5 (step 6 starts at the no-data row 6 and is left out); the
+// clearance altitudes of 100, 200, 300 and 400 ft are 19.812, 50.292,
+// 80.772 and 111.252 m.
+std::string Boundary_Steps(int first_step = 1) {
+  const auto ring = [](int p, std::string_view alt_p, std::string_view alt_q) {
+    const std::string lp = std::to_string(10 + p - 1) + ".00000,47.00000,";
+    const std::string lq = std::to_string(10 + p) + ".00000,47.00000,";
+    const std::string rq = std::to_string(10 + p) + ".50000,47.50000,";
+    const std::string rp = std::to_string(10 + p - 1) + ".50000,47.50000,";
+    return std::vector<std::string>{lp + std::string(alt_p), lq + std::string(alt_q),
+                                    rq + std::string(alt_q), rp + std::string(alt_p),
+                                    lp + std::string(alt_p)};
+  };
+  std::vector<std::string> step5 = ring(5, "80.772", "111.252");
+  step5[1] = "**********,*********,111.252";  // row 6's left point has no data
+  const std::string steps[] = {Step("1", ring(1, "19.812", "50.292")),
+                               Step("2", ring(2, "50.292", "80.772")),
+                               Step("3", ring(3, "80.772", "80.772")),
+                               Step("4", ring(4, "80.772", "80.772")), Step("5", step5)};
+  std::string text;
+  for (int k = first_step; k <= 5; ++k) text += steps[k - 1];
+  return text;
+}
+
+// Level flight: a climb levels off at row 3, level flight ends in a climb at
+// row 5; row 6 has no data.
+const std::string Boundary_Level_Lines =
+    Level_End_Line("12.00000,47.00000,80.772", "12.50000,47.50000,80.772") +
+    Level_End_Line("14.00000,47.00000,80.772", "14.50000,47.50000,80.772");
+
+// SPLAY_Segments rows 1 to 3: column c of row r holds c + r/4, column 1
+// (altitude) 1000 r ft.
+void Fill_Splay() {
+  for (int r = 1; r <= 3; ++r) {
+    SPLAY_Segments.at(r, 1) = 1000.0f * static_cast<float>(r);
+    for (int c = 2; c <= 13; ++c)
+      SPLAY_Segments.at(r, c) = static_cast<float>(c) + 0.25f * static_cast<float>(r);
+  }
+}
+
+// The edge line of SPLAY columns (lon, lat) over rows first to last.
+std::vector<std::string> Splay_Points(int lon, int lat, int first, int last) {
+  const char* const quarter[] = {"00000", "25000", "50000", "75000"};
+  const char* const metres[] = {"", "304.800", "609.600", "914.400"};
+  std::vector<std::string> points;
+  for (int r = first; r <= last; ++r)
+    points.push_back(std::to_string(lon) + "." + quarter[r] + "," + std::to_string(lat) + "." +
+                     quarter[r] + "," + metres[r]);
+  return points;
+}
+
+class KML_Plot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    text_records_testing::Use_Memory_Console("");
+    Clear_Path_Tables();
+  }
+  void TearDown() override {
+    Close_All_Files();
+    Clear_Path_Tables();
+  }
+
+  struct Flags {
+    bool ac120_91, faa300, icao, bcop;
+  };
+  struct Counts {
+    std::int32_t grs, net, n300, n3000, i3000_prev, i3000, start, oaa;
+  };
+
+  // Runs the writer on unit 10 (TLplot_ABC.kml) and returns the file.
+  std::string Write(Flags f, Counts n) {
+    Open_Text_File(10, "TLplot_ABC.kml", false);
+    Fixed_Text<100> kml_file_name("TLfly_ABC.kml");
+    const Fixed_Text<80> run_name("ABC");
+    Write_KML_Plot(10, 47.44898f, -122.30912f, 50.0f, Clearance, GRS_Path, NET_Path,
+                   SPLAY_Segments, n.grs, n.net, f.ac120_91, f.faa300, f.icao, f.bcop, n.n300,
+                   n.n3000, n.i3000_prev, n.i3000, OAA_Boundary, n.start, n.oaa, 5.0f,
+                   kml_file_name, run_name, 3);
+    EXPECT_EQ(kml_file_name.whole(), Fixed_Text<100>("TLplot_ABC.kml").whole());
+    EXPECT_EQ(Close_All_Files(), 0);
+    return Read_File(dir.path() / "TLplot_ABC.kml");
+  }
+
+  Temp_Dir dir;
+};
+
+// ---------------------------------------------------------------------------
+// The whole document per OAA type.
+// ---------------------------------------------------------------------------
+TEST_F(KML_Plot, TheWholeDocumentPerOaaType) {
+  Fill_Net();
+  Fill_Boundary();
+  Fill_Splay();
+  const std::string head = Document_Head({}, Net_Points);  // GRS_Count 0: empty element
+  const std::string oaa = OAA_Head(Left_Points, Right_Points) + Polygon_Section(Boundary_Steps()) +
+                          Level_Section(Boundary_Level_Lines);
+
+  const struct {
+    const char* what;
+    Flags flags;
+    Counts counts;
+    std::string expected;
+    const char* scratch_pad;  // the last altitude field written
+  } cases[] = {
+      // AC 120-91: 300 ft lines rows 1-1, growing rows 1-2 (N300 < NET_Count),
+      // 3000 ft lines rows 2-3.
+      {"AC 120-91",
+       {true, false, false, false},
+       {0, 3, 1, 2, 2, 2, 1, 7},
+       head + oaa +
+           Segments_Folder(
+               Edge("AC120-91_SPLAY_300ft_LEFT.kml", "804080ff", Splay_Points(9, 8, 1, 1)) +
+               Edge("AC120-91_SPLAY_300ft_RIGHT.kml", "804080ff", Splay_Points(7, 6, 1, 1)) +
+               Edge("AC120-91_SPLAY_Growing_LEFT.kml", "804080ff", Splay_Points(5, 4, 1, 2)) +
+               Edge("AC120-91_SPLAY_Growing_RIGHT.kml", "804080ff", Splay_Points(3, 2, 1, 2)) +
+               Edge("AC120-91_SPLAY_3000ft_LEFT.kml", "504080ff", Splay_Points(13, 12, 2, 3)) +
+               Edge("AC120-91_SPLAY_3000ft_RIGHT.kml", "804080ff", Splay_Points(11, 10, 2, 3))) +
+           Document_End,
+       "  914.400\r\n"},
+      // AC 120-91 wholly inside the 300 ft strip (N300 = NET_Count): only
+      // the 300 ft lines.
+      {"AC 120-91 inside 300 ft",
+       {true, false, false, false},
+       {0, 3, 3, 0, 0, 3, 1, 7},
+       head + oaa +
+           Segments_Folder(
+               Edge("AC120-91_SPLAY_300ft_LEFT.kml", "804080ff", Splay_Points(9, 8, 1, 3)) +
+               Edge("AC120-91_SPLAY_300ft_RIGHT.kml", "804080ff", Splay_Points(7, 6, 1, 3))) +
+           Document_End,
+       "  914.400\r\n"},
+      // AC 120-91 from row 2: the boundary lines, the steps (from step_2)
+      // and the search start there, and so do the 300 ft and growing lines.
+      {"AC 120-91 from row 2",
+       {true, false, false, false},
+       {0, 3, 1, 0, 0, 3, 2, 7},
+       head +
+           OAA_Head({Left_Points.begin() + 1, Left_Points.end()},
+                    {Right_Points.begin() + 1, Right_Points.end()}) +
+           Polygon_Section(Boundary_Steps(2)) + Level_Section(Boundary_Level_Lines) +
+           Segments_Folder(
+               Edge("AC120-91_SPLAY_300ft_LEFT.kml", "804080ff", Splay_Points(9, 8, 2, 2)) +
+               Edge("AC120-91_SPLAY_300ft_RIGHT.kml", "804080ff", Splay_Points(7, 6, 2, 2)) +
+               Edge("AC120-91_SPLAY_Growing_LEFT.kml", "804080ff", Splay_Points(5, 4, 2, 3)) +
+               Edge("AC120-91_SPLAY_Growing_RIGHT.kml", "804080ff", Splay_Points(3, 2, 2, 3))) +
+           Document_End,
+       "  914.400\r\n"},
+      // ICAO: no 300 ft lines; the first row beyond 3000 ft is row 1
+      // (I3000_Prev 0): the 3000 ft lines start at row 1.
+      {"ICAO",
+       {false, false, true, false},
+       {0, 3, 0, 1, 0, 3, 1, 7},
+       head + oaa +
+           Segments_Folder(
+               Edge("AC120-91_SPLAY_Growing_LEFT.kml", "804080ff", Splay_Points(5, 4, 1, 3)) +
+               Edge("AC120-91_SPLAY_Growing_RIGHT.kml", "804080ff", Splay_Points(3, 2, 1, 3)) +
+               Edge("AC120-91_SPLAY_3000ft_LEFT.kml", "504080ff", Splay_Points(13, 12, 1, 3)) +
+               Edge("AC120-91_SPLAY_3000ft_RIGHT.kml", "804080ff", Splay_Points(11, 10, 1, 3))) +
+           Document_End,
+       "  914.400\r\n"},
+      // FAA 300ft: the 300 ft lines over every row from the OAA start.
+      {"FAA 300ft",
+       {false, true, false, false},
+       {0, 3, 3, 0, 0, 3, 1, 7},
+       head + oaa +
+           Segments_Folder(
+               Edge("AC120-91_SPLAY_300ft_LEFT.kml", "804080ff", Splay_Points(9, 8, 1, 3)) +
+               Edge("AC120-91_SPLAY_300ft_RIGHT.kml", "804080ff", Splay_Points(7, 6, 1, 3))) +
+           Document_End,
+       "  914.400\r\n"},
+      // The splay from the input: no edge-line folder; the last number is
+      // the altitude of the level-end line of row 5.
+      {"splay from the input",
+       {false, false, false, true},
+       {0, 3, 3, 1, 2, 2, 1, 7},
+       head + oaa + Document_End,
+       "   80.772\r\n"},
+      // No OAA type: the closing lines follow the Paths folder.
+      {"no OAA type", {false, false, false, false}, {0, 3, 3, 1, 2, 2, 1, 7}, head + Document_End,
+       "  304.800\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Write(c.flags, c.counts), c.expected);
+    EXPECT_EQ(Read_File(dir.path() / "SCRATCH_PAD"), c.scratch_pad);
+  }
+}
+
+}  // namespace
