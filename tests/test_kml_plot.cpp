@@ -251,8 +251,10 @@ class KML_Plot : public ::testing::Test {
     std::int32_t grs, net, n300, n3000, i3000_prev, i3000, start, oaa;
   };
 
-  // Runs the writer on unit 10 (TLplot_ABC.kml) and returns the file.
+  // Runs the writer on unit 10 (TLplot_ABC.kml, left longer by an earlier
+  // run) and returns the file.
   std::string Write(Flags f, Counts n) {
+    Write_File(dir.path() / "TLplot_ABC.kml", std::string(100000, 'x') + "\r\n");
     Open_Text_File(10, "TLplot_ABC.kml", false);
     Fixed_Text<100> kml_file_name("TLfly_ABC.kml");
     const Fixed_Text<80> run_name("ABC");
@@ -366,6 +368,175 @@ TEST_F(KML_Plot, TheWholeDocumentPerOaaType) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(Write(c.flags, c.counts), c.expected);
     EXPECT_EQ(Read_File(dir.path() / "SCRATCH_PAD"), c.scratch_pad);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The number text through the scratch pad.
+// ---------------------------------------------------------------------------
+TEST_F(KML_Plot, NumberTextsAreTheTrimmedFieldsAndTheScratchPadHoldsTheLastField) {
+  // An earlier run's longer scratch pad is overwritten by the first conversion.
+  Write_File(dir.path() / "SCRATCH_PAD", "earlier\r\nlines\r\n");
+  Open_Scratch_Pad();
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    float value;
+    int width, decimals;
+    const char* text;
+    const char* field;  // the scratch pad's one line
+  } cases[] = {
+      {-122.30912f, 10, 5, "-122.30912", "-122.30912"},
+      {47.44898f, 9, 5, "47.44898", " 47.44898"},
+      {8.55f, 10, 5, "8.55000", "   8.55000"},
+      {47.5f, 9, 5, "47.50000", " 47.50000"},
+      {0.0f, 9, 3, "0.000", "    0.000"},
+      {12.5f, 9, 3, "12.500", "   12.500"},
+      {-1234.5f, 10, 5, "**********", "**********"},
+      {12345.678f, 10, 5, "**********", "**********"},
+      {No_Data_Value, 9, 5, "*********", "*********"},
+      {-0.004f, 9, 3, "-0.004", "   -0.004"},
+      {std::nanf(""), 9, 3, "NaN", "      NaN"},
+      {inf, 9, 3, "Infinity", " Infinity"},
+      {-inf, 10, 5, "-Infinity", " -Infinity"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Fixed_Text<80> text("left from before");
+    std::int32_t length = -1;
+    Scratch_Pad_Number_Text(c.value, c.width, c.decimals, text, length);
+    EXPECT_EQ(text.whole(), Fixed_Text<80>(c.text).whole());
+    EXPECT_EQ(length, static_cast<std::int32_t>(std::string_view(c.text).size()));
+    Close_All_Files();
+    EXPECT_EQ(Read_File(dir.path() / "SCRATCH_PAD"), std::string(c.field) + "\r\n");
+    text_records_testing::Use_Memory_Console("");
+    Open_Scratch_Pad();
+  }
+}
+
+TEST_F(KML_Plot, AScratchPadIsLeftAsItWasWhenNoNumberIsConverted) {
+  Write_File(dir.path() / "SCRATCH_PAD", "earlier\r\n");
+  // No GROSS or NET rows, an OAA without rows: every point list is empty.
+  Write({false, false, false, true}, {0, 0, 0, 0, 0, 0, 1, 0});
+  EXPECT_EQ(Read_File(dir.path() / "SCRATCH_PAD"), "earlier\r\n");
+}
+
+TEST_F(KML_Plot, ACoordinateLineIs93CharactersWithItsTwoCommas) {
+  Open_Scratch_Pad();
+  Open_Text_File(10, "line.txt", false);
+  Coordinate_Line(10, -122.30912f, 47.44898f, 100.0f * Feet_To_Metres);
+  Coordinate_Line(10, -1234.5f, 47.5f, 0.0f);
+  Close_All_Files();
+  const std::string first = "             -122.30912,47.44898,30.480" + std::string(54, ' ');
+  const std::string second = "             **********,47.50000,0.000" + std::string(55, ' ');
+  EXPECT_EQ(first.size(), 93u);
+  EXPECT_EQ(second.size(), 93u);
+  EXPECT_EQ(Read_File(dir.path() / "line.txt"), L(first) + L(second));
+  EXPECT_EQ(Read_File(dir.path() / "SCRATCH_PAD"), "    0.000\r\n");
+}
+
+// ---------------------------------------------------------------------------
+// The document name line.
+// ---------------------------------------------------------------------------
+TEST_F(KML_Plot, TheNameLineEscapesTheThreeMarkupCharactersOnly) {
+  Open_Text_File(10, "name.txt", false);
+  Fixed_Text<100> name;
+  Set_KML_File_Name("TLplot_", Fixed_Text<80>("F2&F5<ON>\"'x"), 12, name);
+  EXPECT_EQ(name.whole(), Fixed_Text<100>("TLplot_F2&F5<ON>\"'x.kml").whole());
+  Write_KML_Name_Line(10, name);
+  Set_KML_File_Name("TLplot_", Fixed_Text<80>("ABC"), 0, name);  // no run name
+  Write_KML_Name_Line(10, name);
+  Close_All_Files();
+  EXPECT_EQ(Read_File(dir.path() / "name.txt"),
+            L("  <name>TLplot_F2&amp;F5&lt;ON&gt;\"'x.kml" + std::string(77, ' ') + "</name>") +
+                L("  <name>TLplot_.kml" + std::string(89, ' ') + "</name>"));
+}
+
+// ---------------------------------------------------------------------------
+// Clearance polygons: the step numbers and their fields.
+// ---------------------------------------------------------------------------
+TEST_F(KML_Plot, StepNamesFollowTheirRowsWithTheirFieldWidths) {
+  Open_Scratch_Pad();
+  const std::vector<std::string> zero_ring(5, "0.00000,0.00000,0.000");
+  const struct {
+    std::int32_t start, count;
+    std::string steps;
+  } cases[] = {
+      {9, 10, Step("9", zero_ring)},
+      {98, 101, Step("98", zero_ring) + Step("99", zero_ring) + Step("  100", zero_ring)},
+      {10099, 10100, Step("10099", zero_ring)},
+      {5, 5, ""},  // OAA_Count equal to OAA_Start_Index: no step
+      {5, 4, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.start);
+    Open_Text_File(10, "steps.txt", false);
+    Write_Clearance_Polygon_Section(10, OAA_Boundary, c.start, c.count, 0.0f);
+    Close_All_Files();
+    EXPECT_EQ(Read_File(dir.path() / "steps.txt"), Polygon_Section(c.steps));
+    text_records_testing::Use_Memory_Console("");
+    Open_Scratch_Pad();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Level flight: which rows get a line.
+// ---------------------------------------------------------------------------
+TEST_F(KML_Plot, TheLevelFlightSearchFindsWhereLevelFlightStartsOrEnds) {
+  Open_Scratch_Pad();
+  // Row r: left point (r, 40), right point (r.5, 41); clearance 0, so the
+  // altitudes 100, 200, 300 ft are 30.480, 60.960, 91.440 m.
+  const auto line_at = [](int r, std::string_view metres) {
+    const std::string m(metres);
+    return Level_End_Line(std::to_string(r) + ".00000,40.00000," + m,
+                          std::to_string(r) + ".50000,41.00000," + m);
+  };
+  const struct {
+    const char* what;
+    std::vector<float> track, height;
+    std::int32_t start;
+    std::string lines;
+  } cases[] = {
+      {"climb levels off at 3, level ends in a climb at 5",
+       {0, 1000, 2000, 3000, 4000, 5000}, {100, 200, 300, 300, 300, 400}, 1,
+       line_at(3, "91.440") + line_at(5, "91.440")},
+      {"descent levels off at 2", {0, 1000, 2000, 3000}, {300, 200, 200, 200}, 1,
+       line_at(2, "60.960")},
+      {"level ends in a descent at 2, which levels off at 3", {0, 1000, 2000, 3000},
+       {200, 200, 100, 100}, 1, line_at(2, "60.960") + line_at(3, "30.480")},
+      {"a climb straight into a descent, a steady climb", {0, 1000, 2000, 3000, 4000},
+       {100, 200, 100, 200, 300}, 1, ""},
+      {"three rows: no search", {0, 1000, 2000}, {100, 200, 200}, 1, ""},
+      {"rows 1 and 4 serve only as neighbours", {0, 1000, 2000, 3000}, {100, 100, 100, 200}, 1,
+       line_at(3, "30.480")},
+      {"the search starts after the OAA start", {0, 1000, 2000, 3000, 4000},
+       {100, 200, 200, 200, 200}, 3, ""},
+      // Row 4 repeats row 3's distance: it gets no line and is passed over
+      // as a row j, so row 3 compares with row 5.
+      {"repeated track distance", {0, 1000, 2000, 2000, 3000}, {100, 200, 300, 999, 300}, 1,
+       line_at(3, "91.440")},
+      // Row 3 has no later row of greater distance: the search ends there,
+      // and row 5, which would get a line, is never examined.
+      {"no later row of greater distance ends the search", {0, 1000, 2000, 1500, 1600, 1700},
+       {100, 100, 200, 200, 200, 300}, 1, line_at(2, "30.480")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Clear_Path_Tables();
+    const int n = static_cast<int>(c.track.size());
+    for (int r = 1; r <= n; ++r) {
+      OAA_Boundary.at(r, 1) = static_cast<float>(r);
+      OAA_Boundary.at(r, 2) = 40.0f;
+      OAA_Boundary.at(r, 3) = c.track[static_cast<std::size_t>(r - 1)];
+      OAA_Boundary.at(r, 4) = 41.0f;
+      OAA_Boundary.at(r, 5) = static_cast<float>(r) + 0.5f;
+      OAA_Boundary.at(r, 6) = c.height[static_cast<std::size_t>(r - 1)];
+    }
+    Open_Text_File(10, "level.txt", false);
+    Write_Level_Flight_Section(10, OAA_Boundary, c.start, n, 0.0f);
+    Close_All_Files();
+    EXPECT_EQ(Read_File(dir.path() / "level.txt"), Level_Section(c.lines));
+    text_records_testing::Use_Memory_Console("");
+    Open_Scratch_Pad();
   }
 }
 
