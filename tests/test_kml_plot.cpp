@@ -15,125 +15,26 @@
 #include "output/kml_placemark.hpp"
 #include "output/kml_plot.hpp"
 #include "run/text_records.hpp"
+#include "tests/kml_expected.hpp"
 #include "tests/test_support.hpp"
 
 namespace {
 
-// ---------------------------------------------------------------------------
-// Expected text, built line by line from the rules.
-// ---------------------------------------------------------------------------
-std::string L(std::string_view line) { return std::string(line) + "\r\n"; }
+using namespace kml_expected;
 
-// A coordinate line: 13 blanks, the joined texts, blanks up to 93 characters.
-std::string Coord(std::string_view joined) {
-  std::string line(13, ' ');
-  line += joined;
-  line.resize(93, ' ');
-  return L(line);
-}
+// The document's view and name for the tables below: the first GROSS point
+// at -122.30912, 47.44898, heading 5; run name ABC, whose name lines are
+// 115 characters: TLplot_ABC.kml and 86 blanks between the tags.
+const std::string ABC_Name_Line = Name_Line("TLplot_ABC.kml", 14);
 
-std::string Coords(const std::vector<std::string>& joined) {
-  std::string text;
-  for (const std::string& j : joined) text += Coord(j);
-  return text;
-}
-
-// The 20-line LineString placemark around its coordinate lines.
-std::string Placemark(std::string_view name, std::string_view colour, std::string_view width,
-                      std::string_view poly, std::string_view extrude,
-                      const std::vector<std::string>& joined) {
-  const std::string s(name), c(colour), w(width), p(poly), e(extrude);
-  return L("  <Placemark>") + L("    <name>" + s + "</name>") + L("    <Style>") +
-         L("      <LineStyle>") + L("        <color>" + c + "</color>") +
-         L("        <width>" + w + "</width>") + L("      </LineStyle>") +
-         L("      <PolyStyle>") + L("        <color>" + p + "</color>") +
-         L("      </PolyStyle>") + L("    </Style>") + L("    <visibility>1</visibility>") +
-         L("    <open>0</open>") + L("    <LineString>") +
-         L("      <extrude>" + e + "</extrude>") +
-         L("      <altitudeMode>absolute</altitudeMode>") + L("      <coordinates>") +
-         Coords(joined) + L("      </coordinates>") + L("    </LineString>") +
-         L("  </Placemark>");
-}
-
-// Lines 1 to 23, for run name ABC (115-character name line).
 std::string Document_Head(const std::vector<std::string>& gross,
                           const std::vector<std::string>& net) {
-  const std::string name_line = "  <name>TLplot_ABC.kml" + std::string(86, ' ') + "</name>";
-  EXPECT_EQ(name_line.size(), 115u);
-  return L("<?xml version= \"1.00\" encoding=\"UTF-8\"?>") +
-         L("<kml xmlns=\"http://earth.google.com/kml/2.0\">") + L("<Document>") + L("") +
-         L("  <LookAt>") + L("    <longitude>-122.30912</longitude>") +
-         L("    <latitude>  47.44898</latitude>") + L("    <range>7000.</range>") +
-         L("    <tilt>65</tilt>") + L("    <heading>  5.00</heading>") + L("  </LookAt>") +
-         L("") + L(name_line) + L("  <visibility>1</visibility>") + L("") +
-         L("  <Folder>") + L("  <name>Paths</name>") + L("") +
-         Placemark("TALVORIN_GRS.kml", "ff00ff00", "3", "0000ff00", "1", gross) + L("") +
-         Placemark("TALVORINplot_NET.kml", "ff00ffff", "3", "0000ffff", "1", net) + L("") +
-         L("\t</Folder>");
+  return kml_expected::Document_Head("-122.30912", "  47.44898", "  5.00", ABC_Name_Line,
+                                     gross, net);
 }
-
-// Lines 24 to 63.
 std::string OAA_Head(const std::vector<std::string>& left, const std::vector<std::string>& right) {
-  const std::string name_line = "  <name>TLplot_ABC.kml" + std::string(86, ' ') + "</name>";
-  const auto style_body = [](std::string_view colour) {
-    return L("\t\t<LineStyle>") + L(std::string(33, ' ') + "BBGGRR") +
-           L("\t\t\t<color>00000000</color>") + L("\t\t</LineStyle>") + L("\t\t<PolyStyle>") +
-           L("\t\t\t<color>" + std::string(colour) + "</color>   ! 73=45% Opacity") +
-           L("\t\t</PolyStyle>") + L("\t</Style>");
-  };
-  return L("  <Folder>") + L("  <name>OAA</name>") +
-         Placemark("AC120-91_OAA_LEFT.kml", "ff4080ff", "4", "0000ff00", "1", left) +
-         Placemark("AC120-91_OAA_RIGHT.kml", "ff4080ff", "4", "0000ff00", "1", right) +
-         L("\t</Folder>") + L("") + L(name_line) + L("  <visibility>1</visibility>") + L("") +
-         L("       " + std::string(46, '=')) + L("\t<StyleMap id=\"style_polygon\">") +
-         L("\t\t<Pair>") + L("\t\t        <key>normal</key>") +
-         L("\t\t\t<styleUrl>#sn_polygon</styleUrl>") + L("\t\t</Pair>") + L("\t\t<Pair>") +
-         L("\t\t\t<key>highlight</key>") + L("\t\t\t<styleUrl>#sh_polygon</styleUrl>") +
-         L("\t\t</Pair>") + L("\t</StyleMap>") + L("       " + std::string(32, '-')) +
-         L("\t<Style id=\"sn_polygon\">") + style_body("64ffaaff") +
-         L("       " + std::string(32, '-')) + L("\t<Style id=\"sh_polygon\">") +
-         style_body("73ffaaff");
+  return kml_expected::OAA_Head(ABC_Name_Line, left, right);
 }
-
-// One clearance polygon step: its name field and its five ring points.
-std::string Step(std::string_view number_field, const std::vector<std::string>& ring) {
-  return L("") + L("\t<Placemark>") + L("\t\t<name>step_" + std::string(number_field) + "</name>") +
-         L("\t\t<description>terrain clearance</description>") +
-         L("\t\t<styleUrl>#style_polygon</styleUrl>") + L("\t\t<Polygon>") +
-         L("\t\t\t<tessellate>1</tessellate>") + L("\t\t\t<altitudeMode>absolute</altitudeMode>") +
-         L("\t\t\t<outerBoundaryIs>") + L("\t\t\t   <LinearRing>") +
-         L("\t\t\t      <coordinates>") + Coords(ring) + L("\t\t\t      </coordinates>") +
-         L("\t\t\t   </LinearRing>") + L("\t\t\t</outerBoundaryIs>") + L("\t\t</Polygon>") +
-         L("\t</Placemark>");
-}
-
-std::string Polygon_Section(const std::string& steps) {
-  return L("       ****  Polygon for Terrain Clearance  **** Start") + L("\t<Folder>") +
-         L("\t<name>OAA_Polygon</name>") + steps + L("\t</Folder>") +
-         L("       ****  Polygon for Terrain Clearance  **** End");
-}
-
-std::string Level_End_Line(std::string_view left, std::string_view right) {
-  return L("") + Placemark("Level End point point", "99ffaaff", "2", "0000ff00", "0",
-                           {std::string(left), std::string(right)});
-}
-
-std::string Level_Section(const std::string& lines) {
-  return L("       ****  Level Flight endpoint  **** Start") + L("\t<Folder>") +
-         L("\t<name>LvL Flt Endpoints</name>") + lines + L("\t</Folder>") +
-         L("       ****  Level Flight endpoint  **** End");
-}
-
-std::string Edge(std::string_view name, std::string_view colour,
-                 const std::vector<std::string>& joined) {
-  return Placemark(name, colour, "3", "0000ff00", "1", joined);
-}
-
-std::string Segments_Folder(const std::string& placemarks) {
-  return L("\t<Folder>") + L("\t<name>OAA_segments</name>") + placemarks + L("\t</Folder>");
-}
-
-const std::string Document_End = L("</Document>") + L("</kml>");
 
 // ---------------------------------------------------------------------------
 // The tables of the document tests.
@@ -277,6 +178,7 @@ TEST_F(KML_Plot, TheWholeDocumentPerOaaType) {
   Fill_Net();
   Fill_Boundary();
   Fill_Splay();
+  ASSERT_EQ(ABC_Name_Line.size(), 115u);
   const std::string head = Document_Head({}, Net_Points);  // GRS_Count 0: empty element
   const std::string oaa = OAA_Head(Left_Points, Right_Points) + Polygon_Section(Boundary_Steps()) +
                           Level_Section(Boundary_Level_Lines);
