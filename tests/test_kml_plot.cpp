@@ -15,6 +15,7 @@
 #include "output/kml_placemark.hpp"
 #include "output/kml_plot.hpp"
 #include "run/text_records.hpp"
+#include "tests/allocation_count.hpp"
 #include "tests/kml_expected.hpp"
 #include "tests/test_support.hpp"
 
@@ -271,6 +272,36 @@ TEST_F(KML_Plot, TheWholeDocumentPerOaaType) {
     EXPECT_EQ(Write(c.flags, c.counts), c.expected);
     EXPECT_EQ(Read_File(dir.path() / "SCRATCH_PAD"), c.scratch_pad);
   }
+}
+
+// Ten times the rows cost hardly more allocations: only the growth of the
+// file's own buffer, never one per row or per number.
+TEST_F(KML_Plot, TheWriterAllocatesNothingPerRowOrPerNumber) {
+  const auto allocations_for = [&](std::int32_t rows) {
+    Clear_Path_Tables();
+    for (std::int32_t r = 1; r <= rows; ++r) {
+      const float x = static_cast<float>(r);
+      GRS_Path.at(r, path_column::Height) = x;
+      GRS_Path.at(r, path_column::TrkDist) = 100.0f * x;
+      NET_Path.at(r, path_column::Height) = x;
+      for (int c = 1; c <= 6; ++c) OAA_Boundary.at(r, c) = c == 6 ? x : 100.0f * x;
+      for (int c = 1; c <= 13; ++c) SPLAY_Segments.at(r, c) = x;
+    }
+    text_records_testing::Use_Memory_Console("");
+    Open_Text_File(10, "TLplot_ABC.kml", false);
+    Fixed_Text<100> kml_file_name;
+    const Fixed_Text<80> run_name("ABC");
+    const std::size_t before = Allocation_Count();
+    Write_KML_Plot(10, 47.0f, 10.0f, 0.0f, 35.0f, GRS_Path, NET_Path, SPLAY_Segments, rows,
+                   rows, true, false, false, false, 2, rows - 5, 4, 5, OAA_Boundary, 1, rows,
+                   90.0f, kml_file_name, run_name, 3);
+    const std::size_t used = Allocation_Count() - before;
+    Close_All_Files();
+    return used;
+  };
+  const std::size_t small = allocations_for(200);
+  const std::size_t large = allocations_for(2000);  // about 50000 numbers more
+  EXPECT_LE(large, small + 64) << small << " allocations for 200 rows";
 }
 
 // ---------------------------------------------------------------------------
