@@ -80,7 +80,11 @@ void OAA_Polygon_Step(std::int32_t KML_Plot_Unit, const Boundary_Table& Boundary
   const std::int32_t unit = KML_Plot_Unit;
   Write_Empty_Line(unit);
   Output_Record(unit).text("\t<Placemark>").write();
-  Output_Record(unit).text("\t\t<name>step_").integer(p, Step_Number_Width(p)).text("</name>").write();
+  Output_Record(unit)
+      .text("\t\t<name>step_")
+      .integer(p, Step_Number_Width(p))
+      .text("</name>")
+      .write();
   Output_Record(unit).text("\t\t<description>terrain clearance</description>").write();
   Output_Record(unit).text("\t\t<styleUrl>#style_polygon</styleUrl>").write();
   Output_Record(unit).text("\t\t<Polygon>").write();
