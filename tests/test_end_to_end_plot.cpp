@@ -5,6 +5,8 @@
 // document that is well-formed XML.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -57,6 +59,32 @@ const char* const Five_Points =
     " 3, 300, 2000, 47.0, 10.2, 90, 10, 150, 160, 9E20, 9E20, 46.99, 10.2, 0\r\n"
     " 4, 300, 3000, 47.0, 10.3, 90, 15, 150, 160, 47.01, 10.3, 46.99, 10.3, 0\r\n"
     " 5, 400, 4000, 47.0, 10.4, 90, 20, 150, 160, 47.01, 10.4, 46.99, 10.4, 0\r\n";
+
+// Sixty points 600 ft apart, northwards, then a turn of 90 degrees to the
+// east over fifteen points with 20 degrees of bank, then eastwards; a steady
+// climb that levels off at point 45.  Long enough for the AC 120-91 splay to
+// pass 3000 ft.  No splay data.
+std::string Turning_Path() {
+  std::string text;
+  double lat = 47.0, lon = -122.3, heading = 0.0;
+  const double pi = std::acos(-1.0);
+  for (int i = 1; i <= 60; ++i) {
+    const bool turning = i > 10 && i <= 25;
+    if (i > 1) {
+      if (turning) heading += 6.0;
+      const double step = 600.0 / 6076.0 / 60.0;  // degrees of latitude in 600 ft
+      lat += step * std::cos(heading * pi / 180.0);
+      lon += step * std::sin(heading * pi / 180.0) / std::cos(lat * pi / 180.0);
+    }
+    const int height = i <= 45 ? 100 + 50 * (i - 1) : 100 + 50 * 44;
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  " %d, %d, %d, %.7f, %.7f, %.1f, %d, 150, 160, 9E20, 9E20, 9E20, 9E20, %d\r\n", i,
+                  height, 600 * (i - 1), lat, lon, heading, 4 * (i - 1), turning ? 20 : 0);
+    text += line;
+  }
+  return text;
+}
 
 // xmllint accepts the file as well-formed XML.  The declaration's version
 // "1.00" draws a warning, which does not change the exit status.
@@ -134,23 +162,37 @@ TEST_F(End_To_End_Plot, TheSplayFromTheInputGivesTheWholeDocumentUnderAnEscapedN
   EXPECT_EQ(Read_File(dir.path() / "SCRATCH_PAD"), "   77.724\r\n");
 }
 
-TEST_F(End_To_End_Plot, EveryOaaTypeWritesAWellFormedDocumentWithItsEdgeLineFolder) {
+TEST_F(End_To_End_Plot, EveryOaaTypeWritesAWellFormedDocumentWithItsEdgeLines) {
   const struct {
     const char* oaa;
-    bool segments;
-  } cases[] = {{"1.", true}, {"2.", true}, {"3.", true}, {"4.", false}};
+    int edge_lines;  // placemarks of the OAA_segments folder
+  } cases[] = {{"1.", 6}, {"2.", 4}, {"3.", 2}, {"4.", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.oaa);
-    const Program_Result run = Run(c.oaa, "type");
+    Write_File(dir.path() / "Input_Options.txt", Options(c.oaa));
+    Write_File(dir.path() / "clinp.txt", Turning_Path());
+    const Program_Result run = Run_Program(dir.path(), "turn\n\n");
     ASSERT_EQ(run.exit_status, 0) << run.errors;
-    const fs::path plot = dir.path() / "TLplot_type.kml";
+    const fs::path plot = dir.path() / "TLplot_turn.kml";
     const std::string text = Read_File(plot);
     EXPECT_TRUE(Well_Formed(plot));
-    EXPECT_EQ(text.find("\t<name>OAA_segments</name>\r\n") != std::string::npos, c.segments);
-    const std::string end = c.segments
-                                ? "\t</Folder>\r\n</Document>\r\n</kml>\r\n"
-                                : "       ****  Level Flight endpoint  **** End\r\n"
-                                  "</Document>\r\n</kml>\r\n";
+
+    int edge_lines = 0;
+    for (std::size_t at = 0; (at = text.find("<name>AC120-91_SPLAY_", at)) != std::string::npos;
+         ++at)
+      ++edge_lines;
+    EXPECT_EQ(edge_lines, c.edge_lines);
+    // Types 1 to 3: 59 steps, and a line where the climb levels off; the
+    // splay from the input has no data here, so neither.
+    const bool with_data = c.edge_lines > 0;
+    EXPECT_EQ(text.find("\t\t<name>step_59</name>\r\n") != std::string::npos, with_data);
+    EXPECT_EQ(text.find("<name>Level End point point</name>") != std::string::npos, with_data);
+
+    const bool segments = c.edge_lines > 0;
+    EXPECT_EQ(text.find("\t<name>OAA_segments</name>\r\n") != std::string::npos, segments);
+    const std::string end = segments ? "\t</Folder>\r\n</Document>\r\n</kml>\r\n"
+                                     : "       ****  Level Flight endpoint  **** End\r\n"
+                                       "</Document>\r\n</kml>\r\n";
     ASSERT_GE(text.size(), end.size());
     EXPECT_EQ(text.substr(text.size() - end.size()), end);
   }
