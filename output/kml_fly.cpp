@@ -6,10 +6,9 @@
 #include "output/kml_fly.hpp"
 
 #include <cmath>
-#include <cstddef>
 #include <string_view>
 
-#include "output/xml_text.hpp"
+#include "output/kml_name.hpp"
 #include "run/text_records.hpp"
 
 namespace {
@@ -108,26 +107,6 @@ void Write_Position(int unit, std::string_view indent, float longitude, float la
       .text("</altitude>").write();
 }
 
-// Set_Tour_Name: KML_File_Name becomes "TLfly_", the first Run_Name_Length
-// characters of the run name (none when the length is 0 or less) and
-// ".kml", padded with blanks to 100 characters.
-void Set_Tour_Name(Fixed_Text<100>& KML_File_Name, const Fixed_Text<80>& Run_Name,
-                   std::int32_t Run_Name_Length) {
-  const std::size_t length =
-      Run_Name_Length <= 0 ? 0
-      : Run_Name_Length >= 80 ? 80
-                              : static_cast<std::size_t>(Run_Name_Length);
-  KML_File_Name.assign({});
-  std::size_t at = 0;
-  const auto append = [&](std::string_view piece) {
-    for (char c : piece)
-      if (at < KML_File_Name.size()) KML_File_Name.chars[at++] = c;
-  };
-  append("TLfly_");
-  append(Run_Name.whole().substr(0, length));
-  append(".kml");
-}
-
 }  // namespace
 
 // Write_KML_Fly: writes the whole tour file.
@@ -167,12 +146,8 @@ void Write_KML_Fly(std::int32_t KML_Fly_Unit, float GRS_First_Lat, float GRS_Fir
       .text(" xmlns:atom=\"http://www.w3.org/2005/Atom\">")
       .write();
   Output_Record(unit).text("<gx:Tour>").write();
-  Set_Tour_Name(KML_File_Name, Run_Name, Run_Name_Length);
-  {
-    Output_Record name_line(unit);
-    name_line.text("  <name>");
-    XML_Escaped_Text(name_line, KML_File_Name.whole()).text("</name>").write();
-  }
+  Set_KML_File_Name("TLfly_", Run_Name, Run_Name_Length, KML_File_Name);
+  Write_KML_Name_Line(unit, KML_File_Name);
   Output_Record(unit).text("  <visibility>0</visibility>").write();
   Output_Record(unit).text("  <gx:Playlist>").write();
 
