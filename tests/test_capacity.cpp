@@ -199,10 +199,11 @@ TEST_F(Capacity, OnAFullTableTheOaaStartAndTheCornerRowsInsertNoRow) {
     const char* start;
     const char* oaa_start;
     std::string lines;
-  } cases[] = {{"1.", "5.", "25.", Corner_Left_Out + Corner_Left_Out},
-               {"2.", "5.", "25.", Corner_Left_Out},
-               {"2.", "0.0", "25.", Corner_Left_Out},
-               {"2.", "0.0", "0.0", ""}};
+    bool oaa_from_row_1;  // else from the inserted row 4, at 25 ft
+  } cases[] = {{"1.", "5.", "25.", Corner_Left_Out + Corner_Left_Out, true},
+               {"2.", "5.", "25.", Corner_Left_Out, true},
+               {"2.", "0.0", "25.", Corner_Left_Out, false},
+               {"2.", "0.0", "0.0", "", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.oaa) + " " + c.start + " " + c.oaa_start);
     Write_File(dir.path() / "clinp.txt", Points(1, 10999));
@@ -213,11 +214,26 @@ TEST_F(Capacity, OnAFullTableTheOaaStartAndTheCornerRowsInsertNoRow) {
     EXPECT_EQ(run.exit_status, 0) << run.errors;
     EXPECT_EQ(After_Banner(run.console).substr(0, table.size()), table);
     EXPECT_EQ(Between_Prompt_And_Closing(run.console), c.lines);
+
+    // The listing's OAA boundary table: OAA_Count is 11000, never more, and
+    // its row 1 is part of the OAA, its left edge 300 ft north of the track
+    // (rows before the OAA stay zero).
+    const std::string listing = Read_File(dir.path() / "DATAVALIDATION.txt");
+    const std::string header = "   OAA  loc     L-lat     L-long    height      R-lat     R-long\r\n";
+    const std::size_t first = listing.find(header);
+    ASSERT_NE(first, std::string::npos);
+    const std::size_t rows_from = first + header.size();
+    const std::size_t rows_to = listing.find("\r\n\r\n", rows_from);
+    ASSERT_NE(rows_to, std::string::npos);
+    EXPECT_EQ(Line_Count(listing.substr(rows_from, rows_to + 2 - rows_from)), 11000u);
+    const std::string row_1 = listing.substr(rows_from, 22);
+    EXPECT_EQ(row_1, c.oaa_from_row_1 ? "          1  47.00082 " : "          1   0.00000 ");
   }
 }
 
 // The longest run name: a quoted reply of 100 characters with blanks in it
-// keeps its first 80, and the file names are 91 and 90 characters long.
+// keeps its first 80, and the file names are 91 and 90 characters long; the
+// two documents carry them as their names, padded with blanks.
 TEST_F(Capacity, TheLongestRunNameIsItsFirst80Characters) {
   Write_File(dir.path() / "clinp.txt", Points(1, 3));
   Write_File(dir.path() / "Input_Options.txt", Options("0.0", "0.0", "1.", "1.", "0.0"));
@@ -231,6 +247,13 @@ TEST_F(Capacity, TheLongestRunNameIsItsFirst80Characters) {
   EXPECT_TRUE(fs::exists(dir.path() / ("TLplot_" + name + ".kml")));
   EXPECT_TRUE(fs::exists(dir.path() / ("TLfly_" + name + ".kml")));
   EXPECT_EQ(("TLplot_" + name + ".kml").size(), 91u);
+  // Each document is named by its file name padded to 100 characters.
+  const std::string plot = Read_File(dir.path() / ("TLplot_" + name + ".kml"));
+  const std::string fly = Read_File(dir.path() / ("TLfly_" + name + ".kml"));
+  EXPECT_NE(plot.find("<name>TLplot_" + name + ".kml" + Blanks(9) + "</name>"),
+            std::string::npos);
+  EXPECT_NE(fly.find("<name>TLfly_" + name + ".kml" + Blanks(10) + "</name>"),
+            std::string::npos);
 }
 
 }  // namespace
