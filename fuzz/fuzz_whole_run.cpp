@@ -27,7 +27,9 @@
 //   - every other file that existed before is unchanged, unless the run ran
 //     to completion: then it was written whole, up to a complete last line,
 //     and holds nothing of its earlier content (SCRATCH_PAD one number
-//     field); every KML file written is a whole document;
+//     field); every KML file written is a whole document with sound
+//     markup, and a completed run wrote a plot file, a tour file and the
+//     listing;
 //   - no file is left in the directory but the program's own.
 #include <unistd.h>
 
@@ -167,6 +169,32 @@ std::string Expand_Clinp(std::string_view part) {
   return out;
 }
 
+// Markup_Is_Sound: every '<' opens a tag, every '&' an entity, and the name
+// elements are closed as often as they are opened (a run name with markup
+// characters in it must have been escaped).
+bool Markup_Is_Sound(std::string_view kml) {
+  for (std::size_t k = 0; k < kml.size(); ++k) {
+    if (kml[k] == '<') {
+      const char next = k + 1 < kml.size() ? kml[k + 1] : '\0';
+      const bool letter = (next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z');
+      if (!letter && next != '/' && next != '?' && next != '!') return false;
+    } else if (kml[k] == '&') {
+      bool entity = false;
+      for (std::string_view e : {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;", "&#"})
+        entity = entity || kml.compare(k, e.size(), e) == 0;
+      if (!entity) return false;
+    }
+  }
+  std::size_t opened = 0, closed = 0;
+  for (std::size_t at = kml.find("<name>"); at != std::string_view::npos;
+       at = kml.find("<name>", at + 1))
+    ++opened;
+  for (std::size_t at = kml.find("</name>"); at != std::string_view::npos;
+       at = kml.find("</name>", at + 1))
+    ++closed;
+  return opened == closed;
+}
+
 bool Is_Program_File(const std::string& name) {
   for (const char* known : {"clinp.txt", "Input_Options.txt", "Readme.txt",
                             "Sample_Input_Options.txt", "DATAVALIDATION.txt", "SCRATCH_PAD"})
@@ -302,7 +330,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_CHECK(after.size() == 11, "SCRATCH_PAD holds [%s]", after.c_str());
   }
 
-  // Every KML file written is a whole document.
+  // Every KML file written is a whole document, whose markup the run name
+  // cannot break; a completed run wrote one of each kind, and the listing.
+  int plots = 0, tours = 0;
   for (const auto& entry : fs::directory_iterator(work_dir)) {
     const std::string name = entry.path().filename().string();
     if (name.size() < 4 || name.compare(name.size() - 4, 4, ".kml") != 0) continue;
@@ -315,6 +345,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(kml.rfind("<?xml ", 0) == 0 && kml.size() > End.size() &&
                    kml.compare(kml.size() - End.size(), End.size(), End) == 0,
                "%s is not a whole document", name.c_str());
+    FUZZ_CHECK(Markup_Is_Sound(kml), "%s: markup broken", name.c_str());
+    if (name.rfind("TLplot_", 0) == 0) ++plots;
+    else ++tours;
+  }
+  if (completed) {
+    FUZZ_CHECK(plots == 1 && tours == 1, "a completed run wrote %d plot and %d tour files", plots,
+               tours);
+    FUZZ_CHECK(Read_Bytes(work_dir / "DATAVALIDATION.txt") != Earlier_Files[2].content,
+               "a completed run left the earlier listing");
   }
 
   // Nothing but the program's own files.
