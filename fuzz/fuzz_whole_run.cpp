@@ -30,9 +30,12 @@
 //     field); every KML file written is a whole document with sound
 //     markup, and a completed run wrote a plot file, a tour file and the
 //     listing;
+//   - a completed run made once more in the same process, on the files it
+//     left, gives the same console output and the same files;
 //   - no file is left in the directory but the program's own.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -43,6 +46,8 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "fuzz/fuzz_support.hpp"
 #include "run/main_program.hpp"
@@ -195,6 +200,37 @@ bool Markup_Is_Sound(std::string_view kml) {
   return opened == closed;
 }
 
+// One_Run: one whole run with the tables cleared, the console in memory and
+// standard error gathered.  Returns the exit status.
+int One_Run(const std::string& console, std::string& errors, std::string& out) {
+  Clear_Path_Tables();
+  text_records_testing::Use_Memory_Console(console);
+  char* error_bytes = nullptr;
+  std::size_t error_size = 0;
+  FILE* const error_stream = open_memstream(&error_bytes, &error_size);
+  FUZZ_CHECK(error_stream != nullptr, "cannot gather standard error");
+  FILE* const saved_stderr = stderr;
+  stderr = error_stream;
+  const int status = Main_Program();
+  stderr = saved_stderr;
+  std::fclose(error_stream);
+  errors.assign(error_bytes, error_size);
+  std::free(error_bytes);
+  out = text_records_testing::Take_Console_Output();
+  return status;
+}
+
+// Every file of the directory but clinp.txt, by name.
+std::vector<std::pair<std::string, std::string>> Output_Files() {
+  std::vector<std::pair<std::string, std::string>> result;
+  for (const auto& entry : fs::directory_iterator(work_dir)) {
+    const std::string name = entry.path().filename().string();
+    if (name != "clinp.txt") result.emplace_back(name, Read_Bytes(entry.path()));
+  }
+  std::sort(result.begin(), result.end());
+  return result;
+}
+
 bool Is_Program_File(const std::string& name) {
   for (const char* known : {"clinp.txt", "Input_Options.txt", "Readme.txt",
                             "Sample_Input_Options.txt", "DATAVALIDATION.txt", "SCRATCH_PAD"})
@@ -250,22 +286,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (present[0]) Write_Bytes(work_dir / "clinp.txt", clinp);
   if (present[1]) Write_Bytes(work_dir / "Input_Options.txt", options);
 
-  // One run, with the tables cleared, the console in memory and standard
-  // error gathered.
-  Clear_Path_Tables();
-  text_records_testing::Use_Memory_Console(console);
-  char* error_bytes = nullptr;
-  std::size_t error_size = 0;
-  FILE* const error_stream = open_memstream(&error_bytes, &error_size);
-  FUZZ_CHECK(error_stream != nullptr, "cannot gather standard error");
-  FILE* const saved_stderr = stderr;
-  stderr = error_stream;
-  const int status = Main_Program();
-  stderr = saved_stderr;
-  std::fclose(error_stream);
-  const std::string errors(error_bytes, error_size);
-  std::free(error_bytes);
-  const std::string out = text_records_testing::Take_Console_Output();
+  // One run.
+  std::string errors, out;
+  const int status = One_Run(console, errors, out);
   FUZZ_CHECK(fs::current_path() == work_dir, "the run changed the working directory");
 
   // The exit status, and the error line.
@@ -354,6 +377,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                tours);
     FUZZ_CHECK(Read_Bytes(work_dir / "DATAVALIDATION.txt") != Earlier_Files[2].content,
                "a completed run left the earlier listing");
+  }
+
+  // A completed run, made once more in the same process on the files it
+  // left (clinp.txt now with its marker), gives the same console output and
+  // the same files: nothing of the first run carries over.
+  if (completed) {
+    const auto first_files = Output_Files();
+    std::string errors_again, out_again;
+    const int status_again = One_Run(console, errors_again, out_again);
+    FUZZ_CHECK(status_again == 0 && out_again == out, "the second run differs on the console");
+    const auto again_files = Output_Files();
+    FUZZ_CHECK(again_files.size() == first_files.size(), "the second run left other files");
+    for (std::size_t k = 0; k < first_files.size(); ++k)
+      FUZZ_CHECK(again_files[k] == first_files[k], "the second run wrote another %s",
+                 first_files[k].first.c_str());
   }
 
   // Nothing but the program's own files.
