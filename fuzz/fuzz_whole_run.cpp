@@ -6,7 +6,11 @@
 // missing (fewer separators) leaves its file missing; a missing console part
 // is an empty console input.  In the clinp.txt part, the byte 0x1D and the
 // six bytes after it stand for a stretch of generated data lines, so that
-// short inputs reach the capacity of the tables (see Expand_Clinp).
+// short inputs reach the capacity of the tables (see Expand_Clinp).  With
+// TALVORIN_FUZZ_INPUTS=<folder> in the environment the target only writes
+// the input files of each input there, to run the program itself on them:
+//   TALVORIN_FUZZ_INPUTS=/tmp/x fuzz_whole_run <input>;
+//   cd /tmp/x && talvorinplot <console.txt
 //
 // Each run starts afresh in one working directory of its own: every file of
 // the earlier run is removed, the input files are written, and files that
@@ -278,6 +282,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     start = end + 1;
   }
   const std::string clinp = Expand_Clinp(parts[0]), options(parts[1]), console(parts[2]);
+
+  // TALVORIN_FUZZ_INPUTS=<folder>: the input files are only written there
+  // (the console part as console.txt), to run the program itself on them.
+  if (const char* folder = std::getenv("TALVORIN_FUZZ_INPUTS")) {
+    if (present[0]) Write_Bytes(fs::path(folder) / "clinp.txt", clinp);
+    if (present[1]) Write_Bytes(fs::path(folder) / "Input_Options.txt", options);
+    Write_Bytes(fs::path(folder) / "console.txt", console);
+    return 0;
+  }
 
   // A fresh directory: the input files and the earlier files.
   fs::current_path(work_dir);
