@@ -15,8 +15,10 @@
 // Writing after a read met the end adds the line at the end; when the file's
 // last line has no line end, the added line still starts a line of its own.
 //
-// Output is buffered in memory and written out in one block when a file is
-// closed and at the end of the run, however the run ends.
+// Output is buffered in memory: a file's lines go to disk in large blocks as
+// the file grows, and the rest when it is closed and at the end of the run,
+// however the run ends.  A file is never held whole in memory: reads load it
+// a block at a time.
 //
 // Any failure to open, read or write a file, or to read the console, ends the
 // run through File_Error: one line on standard error, then every open file is
