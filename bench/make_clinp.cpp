@@ -17,7 +17,7 @@
 // The splay edges lie at a half-width of 300 ft from lift-off on, growing by
 // one eighth of the distance flown to 3000 ft.
 //
-// Two header lines come first, as the export writes them; with --end-marker
+// A header line comes first, as the export writes it; with --end-marker
 // the file ends with the program's end-marker line, so that POINTS 10998
 // makes a file of exactly 11000 lines.  Lines end with CR LF.
 #include <cmath>
@@ -173,7 +173,6 @@ int main(int argc, char** argv) {
              "Longitude (deg/min.xxx),True heading,Time from IPFP,Indicated Airspeed (IAS),"
              "True Airspeed (TAS),Lat-Left Splay(deg.xxx),Long-Left Splay(deg.xxx),"
              "Lat-Right Splay(deg.xxx),Long-Right Splay(deg.xxx),Bank Angle");
-  Write_Line("  ,ft,ft,deg,deg,deg,sec,kt,kt,deg,deg,deg,deg,deg");
 
   State s;
   double liftoff_trkdist = -1.0;

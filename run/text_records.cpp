@@ -27,7 +27,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -36,6 +38,65 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// ---------------------------------------------------------------------------
+// Text_Buffer: bytes held in memory for a file's window or the console
+// output.  It grows on demand, by doubling, and never fills the room it
+// gains: a block read from disk goes straight into it.
+// ---------------------------------------------------------------------------
+class Text_Buffer {
+ public:
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const char* data() const { return chars_.get(); }
+  char operator[](std::size_t k) const { return chars_[k]; }
+  char back() const { return chars_[size_ - 1]; }
+  std::string_view view() const { return {chars_.get(), size_}; }
+
+  void clear() { size_ = 0; }
+  // Drops the bytes from `n` on (n at most the size).
+  void cut_to(std::size_t n) { size_ = n; }
+
+  // Room for `n` more bytes at the end, which the caller fills; returns
+  // where they start.
+  char* extend(std::size_t n) {
+    if (size_ + n > capacity_) grow(size_ + n);
+    char* at = chars_.get() + size_;
+    size_ += n;
+    return at;
+  }
+
+  Text_Buffer& operator+=(std::string_view text) {
+    if (!text.empty()) std::memcpy(extend(text.size()), text.data(), text.size());
+    return *this;
+  }
+  Text_Buffer& operator+=(char c) {
+    *extend(1) = c;
+    return *this;
+  }
+
+  // The first `c` at or after `from`, or npos.
+  std::size_t find(char c, std::size_t from) const {
+    if (from >= size_) return std::string_view::npos;
+    const void* at = std::memchr(chars_.get() + from, c, size_ - from);
+    return at == nullptr ? std::string_view::npos
+                         : static_cast<std::size_t>(static_cast<const char*>(at) - chars_.get());
+  }
+
+ private:
+  void grow(std::size_t needed) {
+    std::size_t capacity = capacity_ == 0 ? 4096 : capacity_;
+    while (capacity < needed) capacity *= 2;
+    std::unique_ptr<char[]> chars(new char[capacity]);
+    if (size_ > 0) std::memcpy(chars.get(), chars_.get(), size_);
+    chars_ = std::move(chars);
+    capacity_ = capacity;
+  }
+
+  std::unique_ptr<char[]> chars_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+};
 
 // ---------------------------------------------------------------------------
 // The open files.
@@ -48,7 +109,7 @@ struct Open_File {
   std::FILE* handle = nullptr;
   bool read_only = false;
   // All offsets are bytes of the file's content as the run sees it.
-  std::string window;      // the content from `base` on, `window.size()` bytes
+  Text_Buffer window;      // the content from `base` on, `window.size()` bytes
   std::size_t base = 0;
   std::size_t size = 0;    // the content's length
   std::size_t pos = 0;     // position: always at a line start (or the end)
@@ -69,7 +130,7 @@ Open_File files[Max_Open_Files];
 constexpr std::size_t Block_Size = 1024 * 1024;
 
 // Console state.
-std::string console_out;        // output not yet written to standard output
+Text_Buffer console_out;        // output not yet written to standard output
 bool console_failed = false;    // a console write failed: further output is dropped
 bool memory_console = false;    // test support: console in memory
 std::string memory_input;       // test support: the console input
@@ -171,10 +232,10 @@ bool Write_Out(Open_File& f) {
 // ends the run (error 39).
 void Read_From_Disk(Open_File& f, std::size_t offset, std::size_t count) {
   const std::size_t had = f.window.size();
-  f.window.resize(had + count);
+  char* into = f.window.extend(count);
   if (std::fseek(f.handle, static_cast<long>(offset), SEEK_SET) != 0 ||
-      std::fread(f.window.data() + had, 1, count, f.handle) != count) {
-    f.window.resize(had);
+      std::fread(into, 1, count, f.handle) != count) {
+    f.window.cut_to(had);
     Fail(Error_Read_Failed, "file cannot be read", f.unit, f.name);
   }
 }
@@ -188,8 +249,11 @@ void Load_Window(Open_File& f, std::size_t from) {
   f.window.clear();
   f.base = from;
   f.before_window_known = false;
+  // A rest of up to two blocks comes in whole: a file of that size (a
+  // clinp.txt of the largest path) is read once, however often the reader
+  // goes back to its start.
   const std::size_t rest = f.size - from;
-  Read_From_Disk(f, from, rest < Block_Size ? rest : Block_Size);
+  Read_From_Disk(f, from, rest <= 2 * Block_Size ? rest : Block_Size);
 }
 
 // Byte_Before_Position: the content's byte just before the position, or 0 at
@@ -263,7 +327,7 @@ bool Next_Line(int unit, std::string_view& line) {
   for (;;) {
     lf = f->window.find('\n', f->pos - f->base);
     const std::size_t window_end = f->base + f->window.size();
-    if (lf != std::string::npos || window_end >= f->size) break;
+    if (lf != std::string_view::npos || window_end >= f->size) break;
     if (f->pos > f->base) {
       Load_Window(*f, f->pos);
     } else {
@@ -272,13 +336,13 @@ bool Next_Line(int unit, std::string_view& line) {
     }
   }
   const std::size_t start = f->pos - f->base;  // in the window from here on
-  std::size_t end = lf == std::string::npos ? f->window.size() : lf;
-  f->pos = f->base + (lf == std::string::npos ? f->window.size() : lf + 1);
+  std::size_t end = lf == std::string_view::npos ? f->window.size() : lf;
+  f->pos = f->base + (lf == std::string_view::npos ? f->window.size() : lf + 1);
   // A CR just before the LF (or before the end of an unterminated last
   // line) belongs to the line end.
   if (end > start && f->window[end - 1] == '\r') --end;
   f->line_start = f->base + start;
-  line = std::string_view(f->window).substr(start, end - start);
+  line = f->window.view().substr(start, end - start);
   return true;
 }
 
@@ -292,7 +356,7 @@ bool Next_Line(int unit, std::string_view& line) {
 // whatever follows the position is dropped and the line will be the file's
 // last; an unterminated last line that a read met is ended first, so that
 // the new line stands on a line of its own.
-std::string& Begin_Line(int unit) {
+Text_Buffer& Begin_Line(int unit) {
   if (unit == Console) return console_out;
   Open_File* f = Find_File(unit);
   if (f == nullptr) Fail(Error_Write_Failed, "the file is not open", unit, Unit_Name(unit));
@@ -308,7 +372,7 @@ std::string& Begin_Line(int unit) {
     f->before_window_known = false;
   }
   // Whatever follows the position is dropped.
-  f->window.resize(f->pos - f->base);
+  f->window.cut_to(f->pos - f->base);
   f->size = f->pos;
   if (f->disk_prefix > f->pos) f->disk_prefix = f->pos;
   const char last = Byte_Before_Position(*f);
@@ -319,7 +383,7 @@ std::string& Begin_Line(int unit) {
 
 // End_Line: ends the line begun by Begin_Line with CR LF.  A file's window
 // that has grown to a block is written out and emptied.
-void End_Line(int unit, std::string& target) {
+void End_Line(int unit, Text_Buffer& target) {
   target += "\r\n";
   if (unit == Console) {
     Console_Output_Check();
@@ -338,7 +402,7 @@ void End_Line(int unit, std::string& target) {
 }
 
 void Write_Line(int unit, std::string_view text) {
-  std::string& target = Begin_Line(unit);
+  Text_Buffer& target = Begin_Line(unit);
   target += text;
   End_Line(unit, target);
 }
@@ -421,9 +485,6 @@ void Open_Text_File(int unit, std::string_view name, bool must_exist) {
   f->handle = handle;
   f->read_only = read_only;
   f->window.clear();
-  // Room for a block and a last line, once, so that no line written or
-  // read makes the window grow (pages never used take no memory).
-  f->window.reserve(Block_Size + 64 * 1024);
   f->base = 0;
   f->size = size;
   f->pos = 0;
@@ -487,7 +548,7 @@ int Close_All_Files() {
 // Output.
 // ---------------------------------------------------------------------------
 void Write_Free_Format_Line(int unit, std::initializer_list<std::string_view> texts) {
-  std::string& target = Begin_Line(unit);
+  Text_Buffer& target = Begin_Line(unit);
   target += ' ';
   for (std::string_view t : texts) target += t;
   End_Line(unit, target);
@@ -757,8 +818,8 @@ void Use_Memory_Console(std::string input) {
 }
 
 std::string Take_Console_Output() {
-  std::string out;
-  out.swap(console_out);
+  std::string out(console_out.view());
+  console_out.clear();
   return out;
 }
 

@@ -135,6 +135,8 @@ TEST_F(Text_Records, GoBackToStartAndWriteLeavesOneLine) {
     Input_Record(16, false).text(10, text);
     EXPECT_EQ(text.whole().substr(0, 10), value < 0 ? std::string(" -122.309 ") : std::string("   12.500 "));
   }
+  // All of it happened in memory: the disk still holds the old content.
+  EXPECT_EQ(Read_File("SCRATCH_PAD"), "   123.456\r\nsecond\r\nthird\r\n");
   EXPECT_EQ(Close_All_Files(), 0);
   EXPECT_EQ(Read_File("SCRATCH_PAD"), Crlf_Lines({"   12.500"}));
 }
