@@ -563,10 +563,19 @@ void Wait_For_Enter() {
 }
 
 void Output_Record::place(const char* chars, int count) {
+  if (count <= 0) return;  // nothing placed: the line stays as it is
   // Columns passed over since the last character placed become blanks.
-  for (int k = length_; k < cursor_ && k < Max_Line; ++k) line_[k] = ' ';
-  for (int k = 0; k < count && cursor_ < Max_Line; ++k) line_[cursor_++] = chars[k];
-  if (count > 0 && cursor_ > length_) length_ = cursor_ < Max_Line ? cursor_ : Max_Line;
+  const int blanks_end = cursor_ < Max_Line ? cursor_ : Max_Line;
+  if (blanks_end > length_)
+    std::memset(line_ + length_, ' ', static_cast<std::size_t>(blanks_end - length_));
+  // The characters, as many as the line has room for.
+  const int room = Max_Line - cursor_;
+  const int n = count < room ? count : room;
+  if (n > 0) {
+    std::memcpy(line_ + cursor_, chars, static_cast<std::size_t>(n));
+    cursor_ += n;
+  }
+  if (cursor_ > length_) length_ = cursor_ < Max_Line ? cursor_ : Max_Line;
 }
 
 Output_Record& Output_Record::text(std::string_view s) {
