@@ -320,6 +320,36 @@ char* Write_Digits_128(Uint128 x, char* end) {
   return Write_Digits_64(static_cast<std::uint64_t>(x), end);
 }
 
+// Write_Field_64: the field of a rounded value that fits: R = |value| * 10^d
+// as an integer (its last d digits are the decimals), the minus sign when it
+// is written.  The text is written from the right end of the field: the d
+// decimals, the point, the integer digits (or the 0 of a zero integer part
+// when the field still fits with it), the sign, then blanks.
+void Write_Field_64(std::uint64_t R, int width, int decimals, bool minus, char* out) {
+  char* p = out + width;
+  int count = decimals;
+  while (count >= 2) {
+    const std::uint32_t pair = static_cast<std::uint32_t>(R % 100u) * 2u;
+    R /= 100u;
+    p -= 2;
+    p[0] = Digit_Pairs.pair[pair];
+    p[1] = Digit_Pairs.pair[pair + 1];
+    count -= 2;
+  }
+  if (count == 1) {
+    *--p = static_cast<char>('0' + R % 10u);
+    R /= 10u;
+  }
+  *--p = '.';
+  if (R != 0) {
+    p = Write_Digits_64(R, p);
+  } else if ((minus ? 1 : 0) + 2 + decimals <= width) {
+    *--p = '0';  // 0.8 in `fixed 5.4` is .8000
+  }
+  if (minus) *--p = '-';
+  for (char* blank = out; blank < p; ++blank) *blank = ' ';
+}
+
 // Fills the field with asterisks.
 void Asterisks(int width, char* out) {
   for (int k = 0; k < width; ++k) out[k] = '*';
@@ -337,13 +367,17 @@ void Format_Fixed(float value, int width, int decimals, char* out) {
   if (decimals < 0) decimals = 0;
   if (decimals > Max_Field_Width) decimals = Max_Field_Width;
 
-  // NaN and the infinities are words, right-justified like any text.
-  if (std::isnan(value)) {
-    Right_Justify("NaN", 3, width, out);
-    return;
-  }
-  if (std::isinf(value)) {
-    if (value > 0.0f) {
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+  const bool negative = (bits >> 31) != 0;
+  const int biased = static_cast<int>((bits >> 23) & 0xFFu);
+  std::uint32_t m = bits & 0x7FFFFFu;
+
+  // NaN and the infinities (the largest exponent) are words, right-justified
+  // like any text.
+  if (biased == 0xFF) {
+    if (m != 0) {
+      Right_Justify("NaN", 3, width, out);
+    } else if (!negative) {
       if (width >= 8) Right_Justify("Infinity", 8, width, out);
       else Right_Justify("Inf", 3, width, out);
     } else {
@@ -360,10 +394,6 @@ void Format_Fixed(float value, int width, int decimals, char* out) {
   }
 
   // The float as m * 2^e exactly, m < 2^24.
-  const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
-  const bool negative = (bits >> 31) != 0;
-  const int biased = static_cast<int>((bits >> 23) & 0xFFu);
-  std::uint32_t m = bits & 0x7FFFFFu;
   int e;
   if (biased == 0) {
     e = -149;  // zero or subnormal
@@ -385,6 +415,32 @@ void Format_Fixed(float value, int width, int decimals, char* out) {
   const int K = width - 1 - decimals - (negative ? 1 : 0);
   if (magnitude >= Float_At_Least_Pow10.value[K > 0 ? K : 0]) {
     Asterisks(width, out);
+    return;
+  }
+
+  // The fields of the records: w up to 19 and d up to 11, where all of it
+  // fits in 64 bits (m * 10^d < 2^24 * 10^11 < 2^61, R < 10^18).
+  if (width <= 19 && decimals <= 11) {
+    const std::uint64_t P = std::uint64_t{m} * static_cast<std::uint64_t>(Pow10.value[decimals]);
+    std::uint64_t R64;
+    if (e >= 0) {
+      R64 = P << e;
+    } else if (-e >= 62) {
+      R64 = 0;  // P < 2^61: below a half
+    } else {
+      const int k = -e;
+      R64 = P >> k;
+      const std::uint64_t rest = P - (R64 << k);
+      const std::uint64_t half = std::uint64_t{1} << (k - 1);
+      if (rest > half || (rest == half && (R64 & 1u) != 0)) ++R64;
+    }
+    const bool minus64 = negative && R64 != 0;
+    if ((minus64 && decimals + 2 > width) ||
+        R64 >= static_cast<std::uint64_t>(Pow10.value[width - 1 - (minus64 ? 1 : 0)])) {
+      Asterisks(width, out);
+      return;
+    }
+    Write_Field_64(R64, width, decimals, minus64, out);
     return;
   }
 

@@ -53,7 +53,12 @@ class Text_Buffer {
   char back() const { return chars_[size_ - 1]; }
   std::string_view view() const { return {chars_.get(), size_}; }
 
+  std::size_t capacity() const { return capacity_; }
   void clear() { size_ = 0; }
+  // Room for `n` bytes in all, the bytes held kept.
+  void reserve(std::size_t n) {
+    if (n > capacity_) grow(n);
+  }
   // Drops the bytes from `n` on (n at most the size).
   void cut_to(std::size_t n) { size_ = n; }
 
@@ -74,6 +79,12 @@ class Text_Buffer {
     *extend(1) = c;
     return *this;
   }
+  // The line end CR LF.
+  void append_line_end() {
+    char* at = extend(2);
+    at[0] = '\r';
+    at[1] = '\n';
+  }
 
   // The first `c` at or after `from`, or npos.
   std::size_t find(char c, std::size_t from) const {
@@ -85,7 +96,7 @@ class Text_Buffer {
 
  private:
   void grow(std::size_t needed) {
-    std::size_t capacity = capacity_ == 0 ? 4096 : capacity_;
+    std::size_t capacity = capacity_ == 0 ? needed : capacity_;
     while (capacity < needed) capacity *= 2;
     std::unique_ptr<char[]> chars(new char[capacity]);
     if (size_ > 0) std::memcpy(chars.get(), chars_.get(), size_);
@@ -127,7 +138,11 @@ constexpr int Max_Open_Files = 16;
 Open_File files[Max_Open_Files];
 
 // Disk reads and writes are made in blocks of this size.
-constexpr std::size_t Block_Size = 1024 * 1024;
+constexpr std::size_t Block_Size = 256 * 1024;
+// A window that is written to gets room for a block and a long last line at
+// once: growing it step by step would copy it and touch new memory each
+// time.
+constexpr std::size_t Write_Window_Size = Block_Size + 64 * 1024;
 
 // Console state.
 Text_Buffer console_out;        // output not yet written to standard output
@@ -141,9 +156,17 @@ bool error_line_written = false;  // an error line went to standard error in thi
 
 constexpr std::size_t Console_Flush_Size = 64 * 1024;
 
+// Find_File: the open file of `unit`, or null.  The file last found is
+// tried first: the writers use one file for many lines in a row.
+Open_File* last_found = nullptr;
+
 Open_File* Find_File(int unit) {
+  if (last_found != nullptr && last_found->in_use && last_found->unit == unit) return last_found;
   for (Open_File& f : files)
-    if (f.in_use && f.unit == unit) return &f;
+    if (f.in_use && f.unit == unit) {
+      last_found = &f;
+      return &f;
+    }
   return nullptr;
 }
 
@@ -371,6 +394,7 @@ Text_Buffer& Begin_Line(int unit) {
     f->base = f->pos;
     f->before_window_known = false;
   }
+  f->window.reserve(Write_Window_Size);
   // Whatever follows the position is dropped.
   f->window.cut_to(f->pos - f->base);
   f->size = f->pos;
@@ -384,7 +408,7 @@ Text_Buffer& Begin_Line(int unit) {
 // End_Line: ends the line begun by Begin_Line with CR LF.  A file's window
 // that has grown to a block is written out and emptied.
 void End_Line(int unit, Text_Buffer& target) {
-  target += "\r\n";
+  target.append_line_end();
   if (unit == Console) {
     Console_Output_Check();
     return;
@@ -566,14 +590,16 @@ void Output_Record::place(const char* chars, int count) {
   if (count <= 0) return;  // nothing placed: the line stays as it is
   // Columns passed over since the last character placed become blanks.
   const int blanks_end = cursor_ < Max_Line ? cursor_ : Max_Line;
-  if (blanks_end > length_)
-    std::memset(line_ + length_, ' ', static_cast<std::size_t>(blanks_end - length_));
-  // The characters, as many as the line has room for.
+  for (int k = length_; k < blanks_end; ++k) line_[k] = ' ';
+  // The characters, as many as the line has room for; most items are a
+  // field or a short text, copied in place.
   const int room = Max_Line - cursor_;
   const int n = count < room ? count : room;
-  if (n > 0) {
+  if (n > 32) {
     std::memcpy(line_ + cursor_, chars, static_cast<std::size_t>(n));
     cursor_ += n;
+  } else {
+    for (int k = 0; k < n; ++k) line_[cursor_++] = chars[k];
   }
   if (cursor_ > length_) length_ = cursor_ < Max_Line ? cursor_ : Max_Line;
 }

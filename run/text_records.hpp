@@ -161,8 +161,13 @@ class Input_Record {
   Input_Record& text(int width, Fixed_Text<N>& into) {
     if (at_end_) return *this;  // at the end no variable changes
     into.assign({});
-    for (int k = 0; k < width && static_cast<std::size_t>(k) < N; ++k)
-      into.chars[static_cast<std::size_t>(k)] = char_at(cursor_ + k);
+    // The columns that the line holds; those beyond its end stay blank.
+    const std::size_t n = width <= 0 ? 0 : static_cast<std::size_t>(width) < N ? static_cast<std::size_t>(width) : N;
+    const std::size_t from = static_cast<std::size_t>(cursor_);
+    if (from < line_.size()) {
+      const std::size_t have = line_.size() - from < n ? line_.size() - from : n;
+      for (std::size_t k = 0; k < have; ++k) into.chars[k] = line_[from + k];
+    }
     cursor_ += width;
     return *this;
   }

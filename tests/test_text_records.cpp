@@ -85,6 +85,30 @@ TEST_F(Text_Records, ConsoleLinesEndWithCrLf) {
   EXPECT_EQ(text_records_testing::Take_Console_Output(), "");
 }
 
+// The length without trailing blanks, for every place of the last character
+// in texts whose sizes are and are not multiples of eight.
+template <std::size_t N>
+void Expect_Trimmed_Lengths() {
+  for (std::size_t last = 0; last <= N; ++last) {
+    Fixed_Text<N> text;
+    if (last > 0) text.chars[last - 1] = 'x';
+    if (last > 1) text.chars[0] = 'a';
+    EXPECT_EQ(text.trimmed_length(), static_cast<int>(last)) << "size " << N;
+  }
+  Fixed_Text<N> tab;
+  tab.chars[0] = '\t';  // only blanks are trailing blanks
+  EXPECT_EQ(tab.trimmed_length(), 1);
+}
+
+TEST(Fixed_Text, TrimmedLength) {
+  Expect_Trimmed_Lengths<1>();
+  Expect_Trimmed_Lengths<7>();
+  Expect_Trimmed_Lengths<8>();
+  Expect_Trimmed_Lengths<15>();
+  Expect_Trimmed_Lengths<80>();
+  Expect_Trimmed_Lengths<100>();
+}
+
 // ---------------------------------------------------------------------------
 // File positions.
 // ---------------------------------------------------------------------------
@@ -274,8 +298,8 @@ TEST_F(Text_Records, ALongFileGoesOutInBlocksAndItsOldLongerContentIsCut) {
   Write_Long_Lines(10, lines);
   const std::string expected = Long_Lines(lines);
   const std::string midway = Read_File("TLplot_A.kml");
-  // Two blocks of 1 MiB are on disk, the old tail after them stays until
-  // the end of the run.
+  // The first 2 MiB are on disk (whole blocks went out as the file grew),
+  // the old tail after what was written stays until the end of the run.
   ASSERT_EQ(midway.size(), old.size());
   EXPECT_TRUE(midway.compare(0, 2 * 1048576, expected, 0, 2 * 1048576) == 0);
   EXPECT_TRUE(midway.compare(3000000, 2000000, old, 3000000, 2000000) == 0);
