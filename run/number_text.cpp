@@ -683,6 +683,31 @@ Number_Status Parse_Number(Char_Reader reader, int implied, float& value) {
     return Number_Status::Ok;
   }
 
+  // Few digits and a small scale: the digits are an integer M of at most
+  // 2^24 and 10^|scale| at most 10^10, both exact floats, so one float
+  // multiplication or division, rounded once, gives the nearest float (the
+  // decimals of a path point mostly come this way).
+  {
+    int n = kept_count;
+    std::int64_t s = scale;
+    while (n > 1 && kept[n - 1] == '0') {  // trailing zeros go into the scale
+      --n;
+      ++s;
+    }
+    if (n <= 8 && s >= -10 && s <= 10) {
+      std::uint32_t M = 0;
+      for (int k = 0; k < n; ++k) M = M * 10u + static_cast<std::uint32_t>(kept[k] - '0');
+      if (M <= (1u << 24)) {
+        static constexpr float Exact_Pow10[11] = {1.0f,   1.0e1f, 1.0e2f, 1.0e3f, 1.0e4f, 1.0e5f,
+                                                  1.0e6f, 1.0e7f, 1.0e8f, 1.0e9f, 1.0e10f};
+        const float m = static_cast<float>(M);
+        const float result = s >= 0 ? m * Exact_Pow10[s] : m / Exact_Pow10[-s];
+        value = negative ? -result : result;
+        return Number_Status::Ok;
+      }
+    }
+  }
+
   // "[-]digitsE[-]scale" for the conversion.
   char text[Kept_Digits + 32];
   int length = 0;

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <limits>
 #include <random>
@@ -233,6 +234,42 @@ TEST(Format_Fixed, AgreesWithToCharsOnMillionsOfValues) {
     ++compared;
   }
   EXPECT_GT(compared, 2900000);
+}
+
+// Decimal texts of a few digits, as clinp.txt holds them, read as the
+// C library's correctly rounded strtof reads them: the short way for few
+// digits and the general way agree on every value.
+TEST(Parse_List_Number, ShortDecimalsAreTheNearestFloat) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<std::uint32_t> any_bits;
+  long compared = 0;
+  for (int k = 0; k < 400000; ++k) {
+    // [-]digits with a point somewhere, now and then trailing zeros or an
+    // exponent.
+    char buffer[40];
+    int length = 0;
+    if ((any_bits(random) & 1u) != 0) buffer[length++] = '-';
+    const int digits = 1 + static_cast<int>(any_bits(random) % 10u);
+    const int point = static_cast<int>(any_bits(random) % static_cast<std::uint32_t>(digits + 1));
+    for (int d = 0; d < digits; ++d) {
+      if (d == point) buffer[length++] = '.';
+      buffer[length++] = static_cast<char>('0' + any_bits(random) % 10u);
+    }
+    if (point == digits) buffer[length++] = '.';
+    if (k % 7 == 0)
+      for (int z = 0; z < 3; ++z) buffer[length++] = '0';
+    if (k % 11 == 0)
+      length += std::snprintf(buffer + length, sizeof buffer - static_cast<std::size_t>(length),
+                              "E%d", static_cast<int>(any_bits(random) % 21u) - 10);
+    buffer[length] = '\0';
+    const std::string_view text(buffer, static_cast<std::size_t>(length));
+    float value = 0.0f;
+    ASSERT_EQ(Parse_List_Number(text, value), Number_Status::Ok) << text;
+    const float expected = std::strtof(buffer, nullptr);
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(value), std::bit_cast<std::uint32_t>(expected)) << text;
+    ++compared;
+  }
+  EXPECT_GT(compared, 390000);
 }
 
 TEST(Format_Integer, RightJustifiedOrAsterisks) {
