@@ -226,6 +226,28 @@ constexpr Power_Table Make_Powers() {
 }
 constexpr Power_Table Pow10 = Make_Powers();
 
+// 10^k for k = 0 to 19, in 64 bits.
+constexpr std::uint64_t Pow10_64[20] = {1ull,
+                                        10ull,
+                                        100ull,
+                                        1000ull,
+                                        10000ull,
+                                        100000ull,
+                                        1000000ull,
+                                        10000000ull,
+                                        100000000ull,
+                                        1000000000ull,
+                                        10000000000ull,
+                                        100000000000ull,
+                                        1000000000000ull,
+                                        10000000000000ull,
+                                        100000000000000ull,
+                                        1000000000000000ull,
+                                        10000000000000000ull,
+                                        100000000000000000ull,
+                                        1000000000000000000ull,
+                                        10000000000000000000ull};
+
 // The smallest float at or above 10^k, for k = 0 to 38: a float's magnitude
 // is at least 10^k exactly when it is at least this float.
 struct Float_Limit_Table {
@@ -421,7 +443,7 @@ void Format_Fixed(float value, int width, int decimals, char* out) {
   // The fields of the records: w up to 19 and d up to 11, where all of it
   // fits in 64 bits (m * 10^d < 2^24 * 10^11 < 2^61, R < 10^18).
   if (width <= 19 && decimals <= 11) {
-    const std::uint64_t P = std::uint64_t{m} * static_cast<std::uint64_t>(Pow10.value[decimals]);
+    const std::uint64_t P = std::uint64_t{m} * Pow10_64[decimals];
     std::uint64_t R64;
     if (e >= 0) {
       R64 = P << e;
@@ -432,11 +454,14 @@ void Format_Fixed(float value, int width, int decimals, char* out) {
       R64 = P >> k;
       const std::uint64_t rest = P - (R64 << k);
       const std::uint64_t half = std::uint64_t{1} << (k - 1);
-      if (rest > half || (rest == half && (R64 & 1u) != 0)) ++R64;
+      // Up above the half, and on the exact half when R is odd; computed
+      // without a branch, since either way is as likely.
+      R64 += static_cast<std::uint64_t>(rest > half) |
+             (static_cast<std::uint64_t>(rest == half) & (R64 & 1u));
     }
     const bool minus64 = negative && R64 != 0;
     if ((minus64 && decimals + 2 > width) ||
-        R64 >= static_cast<std::uint64_t>(Pow10.value[width - 1 - (minus64 ? 1 : 0)])) {
+        R64 >= Pow10_64[width - 1 - (minus64 ? 1 : 0)]) {
       Asterisks(width, out);
       return;
     }
