@@ -57,8 +57,8 @@ struct State {
 };
 
 // True airspeed from indicated airspeed: about 1.5 % more per 1000 ft (the
-// reference zero lies at 430 ft).
-double Tas_Kt(double ias, double height) { return ias * (1.0 + 0.015 * (height + 430.0) / 1000.0); }
+// reference zero lies at 100 ft).
+double Tas_Kt(double ias, double height) { return ias * (1.0 + 0.015 * (height + 100.0) / 1000.0); }
 
 double Normal_Heading(double h) {
   while (h >= 360.0) h -= 360.0;
