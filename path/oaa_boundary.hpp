@@ -7,11 +7,21 @@
 
 #include "run/path_tables.hpp"
 
+// Fields of an OAA_Boundary row.
+namespace boundary_column {
+inline constexpr int Left_Long = 1;
+inline constexpr int Left_Lat = 2;
+inline constexpr int TrkDist = 3;  // track distance (ft)
+inline constexpr int Right_Lat = 4;
+inline constexpr int Right_Long = 5;
+inline constexpr int Altitude = 6;  // NET height plus reference zero (ft)
+}  // namespace boundary_column
+
 // Build_OAA_Boundary: fills OAA_Boundary from the edge lines of the OAA type
-// (or the input's splay columns for type 4) and sets OAA_Count.
+// (or the input's splay columns for type 4) and sets OAA_Count, which is
+// NET_Count plus the corner rows inserted and never more than Max_Rows.
 void Build_OAA_Boundary(bool OAA_Type_AC120_91, bool OAA_Type_FAA300, bool OAA_Type_ICAO,
                         bool OAA_Type_BCOP, const Splay_Table& SPLAY, const Path_Table& NET,
-                        Boundary_Table& Boundary, float RefZero_Elevation,
-                        std::int32_t NET_Count, std::int32_t OAA_Start_Index,
-                        std::int32_t& OAA_Count, std::int32_t N300, std::int32_t N3000,
-                        std::int32_t I3000);
+                        Boundary_Table& Boundary, float RefZero_Elevation, std::int32_t NET_Count,
+                        std::int32_t OAA_Start_Index, std::int32_t& OAA_Count, std::int32_t N300,
+                        std::int32_t N3000, std::int32_t I3000);

@@ -11,13 +11,13 @@
 //   across        feet along bearing + 90 degrees (to the right; negative: left)
 //   lat2, long2   the point after both moves
 //   lat1, long1   the point after the along move only
-void Offset_LatLong(float lat0, float long0, float bearing, float along, float across,
-                    float& lat2, float& long2, float& lat1, float& long1);
+void Offset_LatLong(float lat0, float long0, float bearing, float along, float across, float& lat2,
+                    float& long2, float& lat1, float& long1);
 
 // Intersect_Lines: the intersection (x, y) of line 1 through (x1a, y1a) and
 // (x1b, y1b) with line 2 through (x2a, y2a) and (x2b, y2b).
-void Intersect_Lines(float x1a, float y1a, float x1b, float y1b, float x2a, float y2a,
-                     float x2b, float y2b, float& x, float& y);
+void Intersect_Lines(float x1a, float y1a, float x1b, float y1b, float x2a, float y2a, float x2b,
+                     float y2b, float& x, float& y);
 
 // Bank_Angle_from_Turn_Radius: the bank angle of a level turn of radius R
 // (ft) at speed V (ft/s), in radians and in degrees.

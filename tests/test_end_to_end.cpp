@@ -3,6 +3,7 @@
 // written out by hand from the program's rules.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -405,6 +406,38 @@ TEST_F(End_To_End, Error02StopsWhenTheNextRowsRepeatToTheEndAndSoDoThePriorPoint
                                       " And the error ourred:",
                                       " When: The prior point is a repeat of N point",
                                   }) + Reposition_Error_Tail);
+}
+
+// An AC 120-91 OAA over 10999 NET rows 100 ft apart: the half-width passes
+// 300 ft and 3000 ft, so the boundary needs both corner rows, and the table
+// has room for one.  The second is left out with a console line, which
+// comes after the run-name prompt and before the closing lines.
+TEST_F(End_To_End, AnOaaWithoutRoomForItsSecondCornerSaysSoOnTheConsole) {
+  Write_File(dir.path() / "Input_Options.txt", Options("1.", "1."));
+  std::string clinp;
+  for (int counter = 1; counter <= 10999; ++counter) {
+    char line[100];
+    std::snprintf(line, sizeof line,
+                  " %d, 100, %d, 47.0, 10.0, 90, %d, 150, 150, 0, 0, 0, 0, 0\r\n", counter,
+                  100 * (counter - 1), counter);
+    clinp += line;
+  }
+  Write_File(dir.path() / "clinp.txt", clinp);
+  const Program_Result run = Run_Program(dir.path(), "long\n\n");
+
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.errors, "");
+  const std::string expected =
+      Prompt + Crlf_Lines({
+                   " OAA boundary corner row left out: the OAA table holds 11000 rows.",
+                   " ",
+                   " Program has ran to completion.",
+                   " press ENTER to continue,and search for output kml file.",
+                   " ",
+               });
+  const std::size_t at = run.console.find(Prompt);
+  ASSERT_NE(at, std::string::npos) << run.console;
+  EXPECT_EQ(run.console.substr(at, expected.size()), expected);
 }
 
 }  // namespace
