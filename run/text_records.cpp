@@ -143,6 +143,8 @@ constexpr std::size_t Block_Size = 256 * 1024;
 // once: growing it step by step would copy it and touch new memory each
 // time.
 constexpr std::size_t Write_Window_Size = Block_Size + 64 * 1024;
+// A file to be read whose rest is no longer than this is read in one piece.
+constexpr std::size_t Whole_Read_Size = 4 * 1024 * 1024;
 
 // Console state.
 Text_Buffer console_out;        // output not yet written to standard output
@@ -272,11 +274,11 @@ void Load_Window(Open_File& f, std::size_t from) {
   f.window.clear();
   f.base = from;
   f.before_window_known = false;
-  // A rest of up to two blocks comes in whole: a file of that size (a
-  // clinp.txt of the largest path) is read once, however often the reader
-  // goes back to its start.
+  // A rest of up to Whole_Read_Size comes in whole: a file of that size (a
+  // clinp.txt of the largest path holds about 1.4 MB) is read once, however
+  // often the reader goes back to its start.
   const std::size_t rest = f.size - from;
-  Read_From_Disk(f, from, rest <= 2 * Block_Size ? rest : Block_Size);
+  Read_From_Disk(f, from, rest <= Whole_Read_Size ? rest : Block_Size);
 }
 
 // Byte_Before_Position: the content's byte just before the position, or 0 at

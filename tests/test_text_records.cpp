@@ -319,11 +319,12 @@ TEST_F(Text_Records, AStopMidwayKeepsWhatWasWritten) {
   EXPECT_TRUE(Read_File("TLfly_A.kml") == Long_Lines(lines));
 }
 
-// Reading a written file from its start again, after its start has gone to
-// disk: every line comes back; stepping back works across a block's edge; a
-// line written after a read in the middle ends the file there.
+// Reading a written file of 5 MB from its start again, after its start has
+// gone to disk (too long to be read back in one piece): every line comes
+// back; stepping back rereads its line wherever the blocks fall; a line written after a
+// read in the middle ends the file there.
 TEST_F(Text_Records, GoingBackToTheStartOfAFileWrittenOutInBlocks) {
-  const int lines = 2500000 / 43;
+  const int lines = 5000000 / 43;
   Open_Text_File(210, "DATAVALIDATION.txt", false);
   Write_Long_Lines(210, lines);
   Go_Back_To_Start(210);
@@ -332,7 +333,7 @@ TEST_F(Text_Records, GoingBackToTheStartOfAFileWrittenOutInBlocks) {
     Fixed_Text<41> text;
     Input_Record(210, false).text(41, text);
     if (text.whole() != Long_Line(k)) all_equal = false;
-    if (k % 9973 == 0) {  // now and then, the line once more
+    if (k % 997 == 0) {  // now and then, the line once more
       Step_Back_One_Line(210);
       Input_Record(210, false).text(41, text);
       if (text.whole() != Long_Line(k)) all_equal = false;
@@ -350,13 +351,13 @@ TEST_F(Text_Records, GoingBackToTheStartOfAFileWrittenOutInBlocks) {
   EXPECT_TRUE(Read_File("DATAVALIDATION.txt") == Long_Lines(40000) + "last\r\n");
 }
 
-// A file longer than a block, read by lines, with a line longer than a
-// block in it; it is never written, so it stays as it was.  A line added
-// after the end goes after its last line.
+// A file of 6.7 MB, too long to be read in one piece, read by lines, with a
+// line longer than a block in it; it is never written, so it stays as it
+// was.  A line added after the end goes after its last line.
 TEST_F(Text_Records, ALongInputFileIsReadInBlocks) {
   const std::string giant(1500000, 'g');
   const std::string before = Long_Lines(30000);
-  const std::string after = Long_Lines(30000);
+  const std::string after = Long_Lines(90000);
   Write_File("clinp.txt", before + giant + "\n" + after);
   Open_Text_File(20, "clinp.txt", true);
   int count = 0;
@@ -369,7 +370,7 @@ TEST_F(Text_Records, ALongInputFileIsReadInBlocks) {
     if (text.whole() == std::string(41, 'g')) giant_seen = true;
     ++count;
   }
-  EXPECT_EQ(count, 60001);
+  EXPECT_EQ(count, 120001);
   EXPECT_TRUE(giant_seen);
   Go_Back_To_Start(20);
   EXPECT_EQ(Read_Text(20, 41), Long_Line(0));
@@ -377,7 +378,7 @@ TEST_F(Text_Records, ALongInputFileIsReadInBlocks) {
   EXPECT_TRUE(Read_File("clinp.txt") == before + giant + "\n" + after);
 
   Open_Text_File(20, "clinp.txt", true);
-  for (int k = 0; k < 60001; ++k) Input_Record(20, false);
+  for (int k = 0; k < 120001; ++k) Input_Record(20, false);
   EXPECT_TRUE(Input_Record(20, true).at_end());
   Output_Record(20).skip(1).text("FILE-END ").write();
   EXPECT_EQ(Close_All_Files(), 0);
