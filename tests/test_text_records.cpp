@@ -321,8 +321,8 @@ TEST_F(Text_Records, AStopMidwayKeepsWhatWasWritten) {
 
 // Reading a written file of 5 MB from its start again, after its start has
 // gone to disk (too long to be read back in one piece): every line comes
-// back; stepping back rereads its line wherever the blocks fall; a line written after a
-// read in the middle ends the file there.
+// back; stepping back rereads its line wherever the blocks fall; a line
+// written after a read in the middle ends the file there.
 TEST_F(Text_Records, GoingBackToTheStartOfAFileWrittenOutInBlocks) {
   const int lines = 5000000 / 43;
   Open_Text_File(210, "DATAVALIDATION.txt", false);
