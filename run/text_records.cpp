@@ -8,7 +8,9 @@
 // one line and writing all work on a byte position in the content, which
 // always stands at the start of a line or at the end.
 //
-// - A read outside the window loads a block of the file from disk there.
+// - A read outside the window loads the file from disk there: all of the
+//   rest when it is at most 4 MiB (so that a reader that goes back to the
+//   start again and again reads the file once), else a block.
 // - A write at the position drops whatever follows it; the window then holds
 //   the file's tail, and lines are added to it.  When the window grows to a
 //   block, it is written out to disk and emptied: a long file that is only
