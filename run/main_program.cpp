@@ -20,11 +20,11 @@
 #include "run/fixed_text.hpp"
 #include "run/path_search.hpp"
 #include "run/path_tables.hpp"
+#include "run/program_banner.hpp"
 #include "run/read_clinp.hpp"
 #include "run/readme.hpp"
 #include "run/run_options.hpp"
 #include "run/text_records.hpp"
-#include "run/texts.hpp"
 
 namespace {
 
@@ -50,19 +50,6 @@ struct OAA_Type_Flags {
   bool OAA_Type_FAA300 = false;
   bool OAA_Type_BCOP = false;
 };
-
-// Step 1: an empty line, the banner with the version, the disclaimer box
-// and one more empty line, all free-format lines on the console.
-void Write_Console_Banner() {
-  Write_Free_Format_Line(Console, {});
-  const std::string_view banner = texts::Text_console_banner;
-  for (std::size_t at = 0; at < banner.size();)
-    Write_Free_Format_Line(Console, {texts::Next_Text_Line(banner, at), Program_Version.whole()});
-  const std::string_view box = texts::Text_disclaimer_box;
-  for (std::size_t at = 0; at < box.size();)
-    Write_Free_Format_Line(Console, {texts::Next_Text_Line(box, at)});
-  Write_Free_Format_Line(Console, {});
-}
 
 // Step 9: the run-name prompt.
 void Write_Run_Name_Prompt() {
@@ -122,7 +109,7 @@ void Write_Closing_Lines() {
 // Steps 1 to 21 in order; the run ends by returning, by End_Run or by a
 // file error.
 void Run_Steps() {
-  Write_Console_Banner();
+  Write_Program_Banner(Console, Program_Version);  // the banner block on the console
   Write_Sample_Input_Options();
   Write_Readme(Program_Version);
   const Run_Options options = Read_Input_Options();

@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -53,6 +54,25 @@ std::string Crlf_Lines(std::initializer_list<std::string_view> lines) {
     joined += line;
     joined += "\r\n";
   }
+  return joined;
+}
+
+std::string Example_Options_With(std::initializer_list<std::pair<int, std::string_view>> values) {
+  const std::string example =
+      Read_File(fs::path(TALVORIN_SOURCE_DIR) / "examples" / "Input_Options.txt");
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < example.size();) {
+    const std::size_t end = example.find("\r\n", at);
+    lines.push_back(example.substr(at, end - at));
+    at = end + 2;
+  }
+  for (const auto& [line, value] : values) {
+    std::string& text = lines.at(static_cast<std::size_t>(line - 1));
+    text.resize(70, ' ');
+    text.replace(55, 15, std::string(value) + std::string(15 - value.size(), ' '));
+  }
+  std::string joined;
+  for (const std::string& text : lines) joined += text + "\r\n";
   return joined;
 }
 

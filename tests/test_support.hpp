@@ -3,8 +3,10 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Temp_Dir: a fresh directory that becomes the working directory for the
 // object's lifetime; the earlier working directory is restored and the
@@ -28,6 +30,10 @@ void Write_File(const std::filesystem::path& file, std::string_view bytes);
 
 // Lines joined with CR LF after each (the program's line ends).
 std::string Crlf_Lines(std::initializer_list<std::string_view> lines);
+
+// The bundled example Input_Options.txt (the option template) with the
+// fields of some lines (columns 56 to 70) replaced: {line, value}.
+std::string Example_Options_With(std::initializer_list<std::pair<int, std::string_view>> values);
 
 struct Program_Result {
   int exit_status;
