@@ -139,8 +139,11 @@ struct Open_File {
 constexpr int Max_Open_Files = 16;
 Open_File files[Max_Open_Files];
 
-// Disk reads and writes are made in blocks of this size.
-constexpr std::size_t Block_Size = 256 * 1024;
+// Disk reads and writes are made in blocks of this size: hundreds of lines
+// to a system call, and small enough to stay in the processor's cache while
+// the lines are placed and the system copies them out (larger blocks
+// measured slower on the largest path).
+constexpr std::size_t Block_Size = 64 * 1024;
 // A window that is written to gets room for a block and a long last line at
 // once: growing it step by step would copy it and touch new memory each
 // time.

@@ -16,7 +16,7 @@
 // last line has no line end, the added line still starts a line of its own.
 //
 // Output is buffered in memory: a file's lines go to disk in blocks of
-// 256 KiB as the file grows, and the rest when it is closed and at the end
+// 64 KiB as the file grows, and the rest when it is closed and at the end
 // of the run, however the run ends.  A long file is never held whole in
 // memory: one to be read comes in in one piece when it is at most 4 MiB
 // long (a clinp.txt of the largest path), a longer one a block at a time.
