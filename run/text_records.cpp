@@ -604,10 +604,11 @@ void Output_Record::place(const char* chars, int count) {
   const int n = count < room ? count : room;
   if (n > 32) {
     std::memcpy(line_ + cursor_, chars, static_cast<std::size_t>(n));
-    cursor_ += n;
-  } else {
-    for (int k = 0; k < n; ++k) line_[cursor_++] = chars[k];
+  } else if (n > 0) {
+    char* const to = line_ + cursor_;
+    for (int k = 0; k < n; ++k) to[k] = chars[k];
   }
+  if (n > 0) cursor_ += n;
   if (cursor_ > length_) length_ = cursor_ < Max_Line ? cursor_ : Max_Line;
 }
 
