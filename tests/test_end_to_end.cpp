@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -234,6 +235,21 @@ TEST_F(End_To_End, TheBundledExampleRunsToCompletion) {
   // The export holds no end marker: the run appends it.
   const std::string clinp = Read_File(dir.path() / "clinp.txt");
   EXPECT_TRUE(clinp.ends_with("\r\n FILE-END \r\n"));
+
+  // The AC 120-91 plot draws the 300 ft strip, the growing splay and the
+  // 3000 ft strip on both sides; both documents are well-formed XML (the
+  // declaration's version "1.00" draws a warning, not an error).
+  const std::string plot = Read_File(dir.path() / "TLplot_F2-ON-15KT_TW.kml");
+  for (const char* name : {"AC120-91_SPLAY_300ft_LEFT.kml", "AC120-91_SPLAY_300ft_RIGHT.kml",
+                           "AC120-91_SPLAY_Growing_LEFT.kml", "AC120-91_SPLAY_Growing_RIGHT.kml",
+                           "AC120-91_SPLAY_3000ft_LEFT.kml", "AC120-91_SPLAY_3000ft_RIGHT.kml"})
+    EXPECT_NE(plot.find(name), std::string::npos) << name;
+  for (const char* name : {"TLplot_F2-ON-15KT_TW.kml", "TLfly_F2-ON-15KT_TW.kml"}) {
+    std::string command = "xmllint --noout '";
+    command += (dir.path() / name).string();
+    command += "' 2>/dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0) << name << " is not well-formed";
+  }
 }
 
 TEST_F(End_To_End, AMissingClinpIsFileError29WithEveryFileKept) {
