@@ -165,9 +165,13 @@ constexpr std::size_t Console_Flush_Size = 64 * 1024;
 
 // Find_File: the open file of `unit`, or null.  The file last found is
 // tried first: the writers use one file for many lines in a row.
+//
+// This and the line routines below are built into their callers (a number
+// that goes through the scratch pad takes eight of these calls), and the
+// failure path is kept out of the way.
 Open_File* last_found = nullptr;
 
-Open_File* Find_File(int unit) {
+[[gnu::always_inline]] inline Open_File* Find_File(int unit) {
   if (last_found != nullptr && last_found->in_use && last_found->unit == unit) return last_found;
   for (Open_File& f : files)
     if (f.in_use && f.unit == unit) {
@@ -213,8 +217,8 @@ bool Console_Write_Out() {
 // written, one error line goes to standard error, and the run ends with the
 // error number.  Files are written out and closed by Close_All_Files, which
 // main calls however the run ends.
-[[noreturn]] void Fail(int number, std::string_view description, int unit,
-                       std::string_view name) {
+[[noreturn, gnu::cold, gnu::noinline]] void Fail(int number, std::string_view description,
+                                                 int unit, std::string_view name) {
   Console_Write_Out();
   Write_Error_Line(number, description, unit, name);
   throw Run_End{number};
@@ -386,7 +390,7 @@ bool Next_Line(int unit, std::string_view& line) {
 // whatever follows the position is dropped and the line will be the file's
 // last; an unterminated last line that a read met is ended first, so that
 // the new line stands on a line of its own.
-Text_Buffer& Begin_Line(int unit) {
+[[gnu::always_inline]] inline Text_Buffer& Begin_Line(int unit) {
   if (unit == Console) return console_out;
   Open_File* f = Find_File(unit);
   if (f == nullptr) Fail(Error_Write_Failed, "the file is not open", unit, Unit_Name(unit));
@@ -414,7 +418,7 @@ Text_Buffer& Begin_Line(int unit) {
 
 // End_Line: ends the line begun by Begin_Line with CR LF.  A file's window
 // that has grown to a block is written out and emptied.
-void End_Line(int unit, Text_Buffer& target) {
+[[gnu::always_inline]] inline void End_Line(int unit, Text_Buffer& target) {
   target.append_line_end();
   if (unit == Console) {
     Console_Output_Check();
