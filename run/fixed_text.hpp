@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 template <std::size_t N>
@@ -25,9 +27,18 @@ struct Fixed_Text {
   // All N characters.
   std::string_view whole() const { return {chars.data(), N}; }
 
-  // Length without trailing blanks, 0 to N.
+  // Length without trailing blanks, 0 to N.  Eight characters at a time
+  // while they are all blanks: the run's texts are mostly padding (a number
+  // text of 80 characters holds at most 10).
   int trimmed_length() const {
+    constexpr std::uint64_t Eight_Blanks = 0x2020202020202020ull;
     std::size_t n = N;
+    while (n >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, chars.data() + n - 8, 8);
+      if (word != Eight_Blanks) break;
+      n -= 8;
+    }
     while (n > 0 && chars[n - 1] == ' ') --n;
     return static_cast<int>(n);
   }

@@ -143,47 +143,12 @@ void Right_Justify(const char* text, int length, int width, char* out) {
   for (int k = 0; k < length; ++k) out[blanks + k] = text[k];
 }
 
-}  // namespace
-
 // ---------------------------------------------------------------------------
-// Format_Fixed: the output field `fixed w.d`.
+// Format_Fixed_Wide: `fixed w.d` of a finite value m * 2^e (m < 2^24, sign
+// apart) on the multi-word integer: any width and any number of decimals.
 // ---------------------------------------------------------------------------
-void Format_Fixed(float value, int width, int decimals, char* out) {
-  if (width <= 0) return;
-  // A request outside the documented range is a programming fault; it is
-  // kept inside the sizes below rather than read or written out of bounds.
-  if (decimals < 0) decimals = 0;
-  if (decimals > Max_Field_Width) decimals = Max_Field_Width;
-
-  // NaN and the infinities are words, right-justified like any text.
-  if (std::isnan(value)) {
-    Right_Justify("NaN", 3, width, out);
-    return;
-  }
-  if (std::isinf(value)) {
-    if (value > 0.0f) {
-      if (width >= 8) Right_Justify("Infinity", 8, width, out);
-      else Right_Justify("Inf", 3, width, out);
-    } else {
-      if (width >= 9) Right_Justify("-Infinity", 9, width, out);
-      else Right_Justify("-Inf", 4, width, out);
-    }
-    return;
-  }
-
-  // The float as m * 2^e exactly, m < 2^24.
-  const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
-  const bool negative = (bits >> 31) != 0;
-  const int biased = static_cast<int>((bits >> 23) & 0xFFu);
-  std::uint32_t m = bits & 0x7FFFFFu;
-  int e;
-  if (biased == 0) {
-    e = -149;  // zero or subnormal
-  } else {
-    m |= 0x800000u;
-    e = biased - 150;
-  }
-
+void Format_Fixed_Wide(bool negative, std::uint32_t m, int e, int width, int decimals,
+                       char* out) {
   // N = m * 10^d * 2^e, rounded to an integer, an exact tie to even.
   Big_Unsigned n;
   n.limb[0] = m;
@@ -229,6 +194,334 @@ void Format_Fixed(float value, int width, int decimals, char* out) {
   }
 
   Right_Justify(text, length, width, out);
+}
+
+
+// ---------------------------------------------------------------------------
+// The direct conversion on 128-bit integers, for the fields that the
+// records use (width up to 39, up to 30 decimals).
+//
+// With the magnitude below 10^K, K = w - 1 - d - sign, the rounded integer
+// R = round(|value| * 10^d) is at most 10^(w - 1 - sign) <= 10^38 < 2^127,
+// and before the rounding shift m * 10^d < 2^24 * 10^30 < 2^124: every step
+// is exact in 128 bits.
+// ---------------------------------------------------------------------------
+__extension__ typedef unsigned __int128 Uint128;
+
+constexpr int Direct_Max_Width = 39;
+constexpr int Direct_Max_Decimals = 30;
+
+// 10^k for k = 0 to 38.
+struct Power_Table {
+  Uint128 value[39];
+};
+constexpr Power_Table Make_Powers() {
+  Power_Table t{};
+  Uint128 p = 1;
+  for (int k = 0; k < 39; ++k) {
+    t.value[k] = p;
+    p *= 10u;
+  }
+  return t;
+}
+constexpr Power_Table Pow10 = Make_Powers();
+
+// 10^k for k = 0 to 19, in 64 bits.
+constexpr std::uint64_t Pow10_64[20] = {1ull,
+                                        10ull,
+                                        100ull,
+                                        1000ull,
+                                        10000ull,
+                                        100000ull,
+                                        1000000ull,
+                                        10000000ull,
+                                        100000000ull,
+                                        1000000000ull,
+                                        10000000000ull,
+                                        100000000000ull,
+                                        1000000000000ull,
+                                        10000000000000ull,
+                                        100000000000000ull,
+                                        1000000000000000ull,
+                                        10000000000000000ull,
+                                        100000000000000000ull,
+                                        1000000000000000000ull,
+                                        10000000000000000000ull};
+
+// The smallest float at or above 10^k, for k = 0 to 38: a float's magnitude
+// is at least 10^k exactly when it is at least this float.
+struct Float_Limit_Table {
+  float value[39];
+};
+constexpr Float_Limit_Table Make_Float_Limits() {
+  Float_Limit_Table t{};
+  for (int k = 0; k < 39; ++k) {
+    const Uint128 p = Pow10.value[k];
+    int bits = 0;  // bit length of 10^k
+    for (Uint128 q = p; q != 0; q >>= 1) ++bits;
+    const int shift = bits > 24 ? bits - 24 : 0;
+    Uint128 m = p >> shift;
+    if ((m << shift) != p) ++m;  // round up
+    int e = shift;
+    if (m == (Uint128{1} << 24)) {  // the rounding carried into a new bit
+      m >>= 1;
+      ++e;
+    }
+    // m * 2^e with 2^23 <= m < 2^24 (or smaller m with e = 0, exact).
+    int mbits = 0;
+    for (Uint128 q = m; q != 0; q >>= 1) ++mbits;
+    const int exponent = e + mbits - 1;  // value in [2^exponent, 2^(exponent+1))
+    const std::uint32_t mantissa =
+        static_cast<std::uint32_t>((m << (24 - mbits)) & 0x7FFFFFu);
+    t.value[k] = std::bit_cast<float>(
+        (static_cast<std::uint32_t>(exponent + 127) << 23) | mantissa);
+  }
+  return t;
+}
+constexpr Float_Limit_Table Float_At_Least_Pow10 = Make_Float_Limits();
+static_assert(Float_At_Least_Pow10.value[0] == 1.0f && Float_At_Least_Pow10.value[10] == 1.0e10f);
+
+// Writes the decimal digits of x into the characters before `end`, the
+// lowest digit last; returns the start of the digits ("0" for zero).
+// Two digits at a time from a table of the pairs 00 to 99.
+struct Digit_Pair_Table {
+  char pair[200];
+};
+constexpr Digit_Pair_Table Make_Digit_Pairs() {
+  Digit_Pair_Table t{};
+  for (int k = 0; k < 100; ++k) {
+    t.pair[2 * k] = static_cast<char>('0' + k / 10);
+    t.pair[2 * k + 1] = static_cast<char>('0' + k % 10);
+  }
+  return t;
+}
+constexpr Digit_Pair_Table Digit_Pairs = Make_Digit_Pairs();
+
+char* Write_Digits_32(std::uint32_t x, char* end) {
+  while (x >= 100u) {
+    const std::uint32_t p = (x % 100u) * 2u;
+    x /= 100u;
+    *--end = Digit_Pairs.pair[p + 1];
+    *--end = Digit_Pairs.pair[p];
+  }
+  if (x >= 10u) {
+    *--end = Digit_Pairs.pair[x * 2u + 1];
+    *--end = Digit_Pairs.pair[x * 2u];
+  } else {
+    *--end = static_cast<char>('0' + x);
+  }
+  return end;
+}
+
+char* Write_Digits_64(std::uint64_t x, char* end) {
+  // Above 32 bits, 8 digits at a time come off the bottom.
+  while (x > 0xFFFFFFFFu) {
+    std::uint32_t low = static_cast<std::uint32_t>(x % 100000000u);
+    x /= 100000000u;
+    for (int k = 0; k < 4; ++k) {
+      const std::uint32_t p = (low % 100u) * 2u;
+      low /= 100u;
+      *--end = Digit_Pairs.pair[p + 1];
+      *--end = Digit_Pairs.pair[p];
+    }
+  }
+  return Write_Digits_32(static_cast<std::uint32_t>(x), end);
+}
+
+char* Write_Digits_128(Uint128 x, char* end) {
+  // Above 64 bits, 19 digits at a time come off the bottom.
+  constexpr std::uint64_t Ten19 = 10000000000000000000ull;
+  while (x > ~std::uint64_t{0}) {
+    std::uint64_t low = static_cast<std::uint64_t>(x % Ten19);
+    x /= Ten19;
+    for (int k = 0; k < 19; ++k) {
+      *--end = static_cast<char>('0' + low % 10u);
+      low /= 10u;
+    }
+  }
+  return Write_Digits_64(static_cast<std::uint64_t>(x), end);
+}
+
+// Write_Field_64: the field of a rounded value that fits: R = |value| * 10^d
+// as an integer (its last d digits are the decimals), the minus sign when it
+// is written.  The text is written from the right end of the field: the d
+// decimals, the point, the integer digits (or the 0 of a zero integer part
+// when the field still fits with it), the sign, then blanks.
+void Write_Field_64(std::uint64_t R, int width, int decimals, bool minus, char* out) {
+  char* p = out + width;
+  int count = decimals;
+  while (count >= 2) {
+    const std::uint32_t pair = static_cast<std::uint32_t>(R % 100u) * 2u;
+    R /= 100u;
+    p -= 2;
+    p[0] = Digit_Pairs.pair[pair];
+    p[1] = Digit_Pairs.pair[pair + 1];
+    count -= 2;
+  }
+  if (count == 1) {
+    *--p = static_cast<char>('0' + R % 10u);
+    R /= 10u;
+  }
+  *--p = '.';
+  if (R != 0) {
+    p = Write_Digits_64(R, p);
+  } else if ((minus ? 1 : 0) + 2 + decimals <= width) {
+    *--p = '0';  // 0.8 in `fixed 5.4` is .8000
+  }
+  if (minus) *--p = '-';
+  for (char* blank = out; blank < p; ++blank) *blank = ' ';
+}
+
+// Fills the field with asterisks.
+void Asterisks(int width, char* out) {
+  for (int k = 0; k < width; ++k) out[k] = '*';
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Format_Fixed: the output field `fixed w.d`.
+// ---------------------------------------------------------------------------
+void Format_Fixed(float value, int width, int decimals, char* out) {
+  if (width <= 0) return;
+  // A request outside the documented range is a programming fault; it is
+  // kept inside the sizes below rather than read or written out of bounds.
+  if (decimals < 0) decimals = 0;
+  if (decimals > Max_Field_Width) decimals = Max_Field_Width;
+
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+  const bool negative = (bits >> 31) != 0;
+  const int biased = static_cast<int>((bits >> 23) & 0xFFu);
+  std::uint32_t m = bits & 0x7FFFFFu;
+
+  // NaN and the infinities (the largest exponent) are words, right-justified
+  // like any text.
+  if (biased == 0xFF) {
+    if (m != 0) {
+      Right_Justify("NaN", 3, width, out);
+    } else if (!negative) {
+      if (width >= 8) Right_Justify("Infinity", 8, width, out);
+      else Right_Justify("Inf", 3, width, out);
+    } else {
+      if (width >= 9) Right_Justify("-Infinity", 9, width, out);
+      else Right_Justify("-Inf", 4, width, out);
+    }
+    return;
+  }
+
+  // Every text holds the point and the d decimals.
+  if (decimals + 1 > width) {
+    Asterisks(width, out);
+    return;
+  }
+
+  // The float as m * 2^e exactly, m < 2^24.
+  int e;
+  if (biased == 0) {
+    e = -149;  // zero or subnormal
+  } else {
+    m |= 0x800000u;
+    e = biased - 150;
+  }
+
+  if (width > Direct_Max_Width || decimals > Direct_Max_Decimals) {
+    Format_Fixed_Wide(negative, m, e, width, decimals, out);
+    return;
+  }
+
+  // Too large for the field, before any arithmetic: with |value| >= 10^K
+  // (K = w - 1 - d - sign) the integer digits and the sign leave no room;
+  // with K < 0 even a value of 1 or more has no room for its sign.  Either
+  // way the rounded value is not zero, so the sign is written.
+  const float magnitude = std::fabs(value);
+  const int K = width - 1 - decimals - (negative ? 1 : 0);
+  if (magnitude >= Float_At_Least_Pow10.value[K > 0 ? K : 0]) {
+    Asterisks(width, out);
+    return;
+  }
+
+  // The fields of the records: w up to 19 and d up to 11, where all of it
+  // fits in 64 bits (m * 10^d < 2^24 * 10^11 < 2^61, R < 10^18).
+  if (width <= 19 && decimals <= 11) {
+    const std::uint64_t P = std::uint64_t{m} * Pow10_64[decimals];
+    std::uint64_t R64;
+    if (e >= 0) {
+      R64 = P << e;
+    } else if (-e >= 62) {
+      R64 = 0;  // P < 2^61: below a half
+    } else {
+      const int k = -e;
+      R64 = P >> k;
+      const std::uint64_t rest = P - (R64 << k);
+      const std::uint64_t half = std::uint64_t{1} << (k - 1);
+      // Up above the half, and on the exact half when R is odd; computed
+      // without a branch, since either way is as likely.
+      R64 += static_cast<std::uint64_t>(rest > half) |
+             (static_cast<std::uint64_t>(rest == half) & (R64 & 1u));
+    }
+    const bool minus64 = negative && R64 != 0;
+    if ((minus64 && decimals + 2 > width) ||
+        R64 >= Pow10_64[width - 1 - (minus64 ? 1 : 0)]) {
+      Asterisks(width, out);
+      return;
+    }
+    Write_Field_64(R64, width, decimals, minus64, out);
+    return;
+  }
+
+  // R = m * 10^d * 2^e rounded to an integer, an exact tie to even.
+  Uint128 R;
+  if (e >= 0) {
+    R = (Uint128{m} << e) * Pow10.value[decimals];
+  } else {
+    const Uint128 P = Uint128{m} * Pow10.value[decimals];
+    const int k = -e;
+    if (k >= 127) {
+      R = 0;  // P < 2^124: below a half
+    } else {
+      R = P >> k;
+      const Uint128 rest = P - (R << k);
+      const Uint128 half = Uint128{1} << (k - 1);
+      if (rest > half || (rest == half && (R & 1u) != 0)) ++R;
+    }
+  }
+
+  // A value that is zero or rounds to zero carries no minus sign.
+  const bool minus = negative && R != 0;
+  // The sign, the point and the d decimals must fit, and so must the
+  // digits of R with the sign: R < 10^(w - 1 - sign).
+  if ((minus && decimals + 2 > width) || R >= Pow10.value[width - 1 - (minus ? 1 : 0)]) {
+    Asterisks(width, out);
+    return;
+  }
+
+  // The text is built from the right: the d decimals (the last d digits of
+  // R, with leading zeros when R has fewer), the point, the integer digits.
+  char text[48];
+  char* const end = text + sizeof text;
+  char* digits = R > ~std::uint64_t{0} ? Write_Digits_128(R, end)
+                                       : Write_Digits_64(static_cast<std::uint64_t>(R), end);
+  if (R == 0) ++digits;  // no digit at all: the decimals are all zeros below
+  int count = static_cast<int>(end - digits);
+  while (count < decimals) {
+    *--digits = '0';
+    ++count;
+  }
+  // The point goes in before the last d digits: move the integer digits
+  // one place to the left.
+  const int integer_digits = count - decimals;
+  char* start = digits - 1;
+  for (int k = 0; k < integer_digits; ++k) start[k] = digits[k];
+  start[integer_digits] = '.';
+  // The integer part is 0: its 0 is written only when the field still fits
+  // with it (0.8 in `fixed 5.4` is .8000).
+  if (integer_digits == 0 && (minus ? 1 : 0) + 2 + decimals <= width) *--start = '0';
+  if (minus) *--start = '-';
+
+  const int length = static_cast<int>(end - start);
+  const int blanks = width - length;
+  for (int k = 0; k < blanks; ++k) out[k] = ' ';
+  for (int k = 0; k < length; ++k) out[blanks + k] = start[k];
 }
 
 // ---------------------------------------------------------------------------
@@ -413,6 +706,31 @@ Number_Status Parse_Number(Char_Reader reader, int implied, float& value) {
   if (leading < -50) {                                    // below 1E-49: rounds to zero
     value = negative ? -0.0f : 0.0f;
     return Number_Status::Ok;
+  }
+
+  // Few digits and a small scale: the digits are an integer M of at most
+  // 2^24 and 10^|scale| at most 10^10, both exact floats, so one float
+  // multiplication or division, rounded once, gives the nearest float (the
+  // decimals of a path point mostly come this way).
+  {
+    int n = kept_count;
+    std::int64_t s = scale;
+    while (n > 1 && kept[n - 1] == '0') {  // trailing zeros go into the scale
+      --n;
+      ++s;
+    }
+    if (n <= 8 && s >= -10 && s <= 10) {
+      std::uint32_t M = 0;
+      for (int k = 0; k < n; ++k) M = M * 10u + static_cast<std::uint32_t>(kept[k] - '0');
+      if (M <= (1u << 24)) {
+        static constexpr float Exact_Pow10[11] = {1.0f,   1.0e1f, 1.0e2f, 1.0e3f, 1.0e4f, 1.0e5f,
+                                                  1.0e6f, 1.0e7f, 1.0e8f, 1.0e9f, 1.0e10f};
+        const float m = static_cast<float>(M);
+        const float result = s >= 0 ? m * Exact_Pow10[s] : m / Exact_Pow10[-s];
+        value = negative ? -result : result;
+        return Number_Status::Ok;
+      }
+    }
   }
 
   // "[-]digitsE[-]scale" for the conversion.

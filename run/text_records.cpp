@@ -1,13 +1,26 @@
 // Text_Records: files and console of the run, output records, input records
 // and free-format value lists.
 //
-// Each open file is held whole in memory from the moment it is opened: reads,
-// going back to the start, stepping back one line and writing all work on
-// that copy and on a byte position that always stands at the start of a
-// line.  The file on disk is brought up to date only when it is closed and
-// at the end of the run; only the part after the first byte that changed is
-// written, and a file that the run never writes to is never touched, so it
-// keeps its content byte for byte.
+// Each open file is seen through a window held in memory: a stretch of the
+// file's content as the run sees it, from a byte offset `base` on.  Before
+// the window the content stands on disk unchanged; after it (when the window
+// does not reach the end) too.  Reads, going back to the start, stepping back
+// one line and writing all work on a byte position in the content, which
+// always stands at the start of a line or at the end.
+//
+// - A read outside the window loads the file from disk there: all of the
+//   rest when it is at most 4 MiB (so that a reader that goes back to the
+//   start again and again reads the file once), else a block.
+// - A write at the position drops whatever follows it; the window then holds
+//   the file's tail, and lines are added to it.  When the window grows to a
+//   block, it is written out to disk and emptied: a long file that is only
+//   appended to needs no more memory than one block.  A short file that is
+//   written and read back over and over (the scratch pad) stays in its window
+//   and costs no system call.
+// - At close and at the end of the run, however it ends, what is not yet on
+//   disk is written, and a file that held more than the run left in it is
+//   cut to its new length.  A file that the run never writes to is never
+//   touched, so it keeps its content byte for byte.
 //
 // Console output is gathered in one buffer and written to standard output
 // before the console is read, when the buffer grows large, before an error
@@ -16,7 +29,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -25,6 +40,76 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// ---------------------------------------------------------------------------
+// Text_Buffer: bytes held in memory for a file's window or the console
+// output.  It grows on demand, by doubling, and never fills the room it
+// gains: a block read from disk goes straight into it.
+// ---------------------------------------------------------------------------
+class Text_Buffer {
+ public:
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const char* data() const { return chars_.get(); }
+  char operator[](std::size_t k) const { return chars_[k]; }
+  char back() const { return chars_[size_ - 1]; }
+  std::string_view view() const { return {chars_.get(), size_}; }
+
+  std::size_t capacity() const { return capacity_; }
+  void clear() { size_ = 0; }
+  // Room for `n` bytes in all, the bytes held kept.
+  void reserve(std::size_t n) {
+    if (n > capacity_) grow(n);
+  }
+  // Drops the bytes from `n` on (n at most the size).
+  void cut_to(std::size_t n) { size_ = n; }
+
+  // Room for `n` more bytes at the end, which the caller fills; returns
+  // where they start.
+  char* extend(std::size_t n) {
+    if (size_ + n > capacity_) grow(size_ + n);
+    char* at = chars_.get() + size_;
+    size_ += n;
+    return at;
+  }
+
+  Text_Buffer& operator+=(std::string_view text) {
+    if (!text.empty()) std::memcpy(extend(text.size()), text.data(), text.size());
+    return *this;
+  }
+  Text_Buffer& operator+=(char c) {
+    *extend(1) = c;
+    return *this;
+  }
+  // The line end CR LF.
+  void append_line_end() {
+    char* at = extend(2);
+    at[0] = '\r';
+    at[1] = '\n';
+  }
+
+  // The first `c` at or after `from`, or npos.
+  std::size_t find(char c, std::size_t from) const {
+    if (from >= size_) return std::string_view::npos;
+    const void* at = std::memchr(chars_.get() + from, c, size_ - from);
+    return at == nullptr ? std::string_view::npos
+                         : static_cast<std::size_t>(static_cast<const char*>(at) - chars_.get());
+  }
+
+ private:
+  void grow(std::size_t needed) {
+    std::size_t capacity = capacity_ == 0 ? needed : capacity_;
+    while (capacity < needed) capacity *= 2;
+    std::unique_ptr<char[]> chars(new char[capacity]);
+    if (size_ > 0) std::memcpy(chars.get(), chars_.get(), size_);
+    chars_ = std::move(chars);
+    capacity_ = capacity;
+  }
+
+  std::unique_ptr<char[]> chars_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+};
 
 // ---------------------------------------------------------------------------
 // The open files.
@@ -36,18 +121,38 @@ struct Open_File {
   fs::path path;           // absolute, so that a later change of directory does not matter
   std::FILE* handle = nullptr;
   bool read_only = false;
-  std::string data;        // the file's whole content as the run sees it
-  std::size_t pos = 0;     // position: byte offset, always at a line start (or the end)
+  // All offsets are bytes of the file's content as the run sees it.
+  Text_Buffer window;      // the content from `base` on, `window.size()` bytes
+  std::size_t base = 0;
+  std::size_t size = 0;    // the content's length
+  std::size_t pos = 0;     // position: always at a line start (or the end)
   std::size_t line_start = 0;  // start of the line last read
-  std::uintmax_t disk_size = 0;  // size of the file on disk
-  std::size_t disk_prefix = 0;   // bytes of `data` known to stand unchanged on disk
+  std::size_t disk_size = 0;   // length of the file on disk
+  // The content's first `disk_prefix` bytes stand unchanged on disk.  It is
+  // never below `base`, and when the window does not reach the end it is
+  // the whole content.
+  std::size_t disk_prefix = 0;
+  bool before_window_known = false;  // the byte before `base` is known:
+  char before_window = 0;            // it is this one
 };
 
 constexpr int Max_Open_Files = 16;
 Open_File files[Max_Open_Files];
 
+// Disk reads and writes are made in blocks of this size: hundreds of lines
+// to a system call, and small enough to stay in the processor's cache while
+// the lines are placed and the system copies them out (larger blocks
+// measured slower on the largest path).
+constexpr std::size_t Block_Size = 64 * 1024;
+// A window that is written to gets room for a block and a long last line at
+// once: growing it step by step would copy it and touch new memory each
+// time.
+constexpr std::size_t Write_Window_Size = Block_Size + 64 * 1024;
+// A file to be read whose rest is no longer than this is read in one piece.
+constexpr std::size_t Whole_Read_Size = 4 * 1024 * 1024;
+
 // Console state.
-std::string console_out;        // output not yet written to standard output
+Text_Buffer console_out;        // output not yet written to standard output
 bool console_failed = false;    // a console write failed: further output is dropped
 bool memory_console = false;    // test support: console in memory
 std::string memory_input;       // test support: the console input
@@ -58,9 +163,21 @@ bool error_line_written = false;  // an error line went to standard error in thi
 
 constexpr std::size_t Console_Flush_Size = 64 * 1024;
 
-Open_File* Find_File(int unit) {
+// Find_File: the open file of `unit`, or null.  The file last found is
+// tried first: the writers use one file for many lines in a row.
+//
+// This and the line routines below are built into their callers (a number
+// that goes through the scratch pad takes eight of these calls), and the
+// failure path is kept out of the way.
+Open_File* last_found = nullptr;
+
+[[gnu::always_inline]] inline Open_File* Find_File(int unit) {
+  if (last_found != nullptr && last_found->in_use && last_found->unit == unit) return last_found;
   for (Open_File& f : files)
-    if (f.in_use && f.unit == unit) return &f;
+    if (f.in_use && f.unit == unit) {
+      last_found = &f;
+      return &f;
+    }
   return nullptr;
 }
 
@@ -100,8 +217,8 @@ bool Console_Write_Out() {
 // written, one error line goes to standard error, and the run ends with the
 // error number.  Files are written out and closed by Close_All_Files, which
 // main calls however the run ends.
-[[noreturn]] void Fail(int number, std::string_view description, int unit,
-                       std::string_view name) {
+[[noreturn, gnu::cold, gnu::noinline]] void Fail(int number, std::string_view description,
+                                                 int unit, std::string_view name) {
   Console_Write_Out();
   Write_Error_Line(number, description, unit, name);
   throw Run_End{number};
@@ -112,27 +229,79 @@ void Console_Output_Check() {
     Fail(Error_Write_Failed, "the console cannot be written", Console, "console");
 }
 
-// Write_Out: brings the file on disk up to date with `data`.  Returns false
-// when it cannot be written.
+// Write_Pending: writes to disk the part of the window that is not yet
+// there (the window is then the file's tail).  Afterwards the whole content
+// stands on disk, perhaps followed by an old tail.  Returns false when the
+// file cannot be written.
+bool Write_Pending(Open_File& f) {
+  if (f.disk_prefix >= f.size) return true;
+  if (std::fseek(f.handle, static_cast<long>(f.disk_prefix), SEEK_SET) != 0) return false;
+  const std::size_t rest = f.size - f.disk_prefix;
+  if (std::fwrite(f.window.data() + (f.disk_prefix - f.base), 1, rest, f.handle) != rest)
+    return false;
+  if (std::fflush(f.handle) != 0) return false;
+  f.disk_prefix = f.size;
+  if (f.disk_size < f.size) f.disk_size = f.size;
+  return true;
+}
+
+// Write_Out: brings the file on disk up to date with the content: the
+// pending part written, an old longer tail cut off.  Returns false when it
+// cannot be written.
 bool Write_Out(Open_File& f) {
   if (f.read_only || f.handle == nullptr) return true;
-  const std::size_t size = f.data.size();
-  if (f.disk_prefix >= size && f.disk_size == size) return true;  // nothing changed
-  if (f.disk_prefix < size) {
-    if (std::fseek(f.handle, static_cast<long>(f.disk_prefix), SEEK_SET) != 0) return false;
-    const std::size_t rest = size - f.disk_prefix;
-    if (std::fwrite(f.data.data() + f.disk_prefix, 1, rest, f.handle) != rest) return false;
-  }
-  if (std::fflush(f.handle) != 0) return false;
+  if (!Write_Pending(f)) return false;
   // The file held more than the run left in it: cut the rest off.
-  if (f.disk_size > size) {
+  if (f.disk_size > f.size) {
     std::error_code ec;
-    fs::resize_file(f.path, size, ec);
+    fs::resize_file(f.path, f.size, ec);
     if (ec) return false;
+    f.disk_size = f.size;
   }
-  f.disk_size = size;
-  f.disk_prefix = size;
   return true;
+}
+
+// Read_From_Disk: reads `count` bytes of the file at `offset` onto the end
+// of the window.  Only for content that stands on disk unchanged.  A failure
+// ends the run (error 39).
+void Read_From_Disk(Open_File& f, std::size_t offset, std::size_t count) {
+  const std::size_t had = f.window.size();
+  char* into = f.window.extend(count);
+  if (std::fseek(f.handle, static_cast<long>(offset), SEEK_SET) != 0 ||
+      std::fread(into, 1, count, f.handle) != count) {
+    f.window.cut_to(had);
+    Fail(Error_Read_Failed, "file cannot be read", f.unit, f.name);
+  }
+}
+
+// Load_Window: the window moves to start at `from` (a position inside the
+// content) and holds the next block of the content.  What the window held
+// and had not yet written out is written first, so that the content stands
+// on disk (error 38 when it cannot be).
+void Load_Window(Open_File& f, std::size_t from) {
+  if (!Write_Pending(f)) Fail(Error_Write_Failed, "file cannot be written", f.unit, f.name);
+  f.window.clear();
+  f.base = from;
+  f.before_window_known = false;
+  // A rest of up to Whole_Read_Size comes in whole: a file of that size (a
+  // clinp.txt of the largest path holds about 1.4 MB) is read once, however
+  // often the reader goes back to its start.
+  const std::size_t rest = f.size - from;
+  Read_From_Disk(f, from, rest <= Whole_Read_Size ? rest : Block_Size);
+}
+
+// Byte_Before_Position: the content's byte just before the position, or 0 at
+// the start.  Read from disk only when neither the window nor its edge
+// knows it (the content there stands on disk unchanged).
+char Byte_Before_Position(Open_File& f) {
+  if (f.pos == 0) return 0;
+  if (f.pos > f.base) return f.window[f.pos - 1 - f.base];
+  if (f.before_window_known) return f.before_window;
+  char byte = 0;
+  if (std::fseek(f.handle, static_cast<long>(f.pos - 1), SEEK_SET) != 0 ||
+      std::fread(&byte, 1, 1, f.handle) != 1)
+    Fail(Error_Read_Failed, "file cannot be read", f.unit, f.name);
+  return byte;
 }
 
 // Release: closes the handle and frees the unit, without writing.
@@ -183,16 +352,31 @@ bool Next_Line(int unit, std::string_view& line) {
   if (unit == Console) return Read_Console_Line(line);
   Open_File* f = Find_File(unit);
   if (f == nullptr) Fail(Error_Read_Failed, "the file is not open", unit, Unit_Name(unit));
-  if (f->pos >= f->data.size()) return false;
-  const std::size_t start = f->pos;
-  const std::size_t lf = f->data.find('\n', start);
-  std::size_t end = lf == std::string::npos ? f->data.size() : lf;
-  f->pos = lf == std::string::npos ? f->data.size() : lf + 1;
+  if (f->pos >= f->size) return false;
+  if (f->pos < f->base || f->pos >= f->base + f->window.size()) Load_Window(*f, f->pos);
+  // The line must lie whole in the window: when its end lies beyond, the
+  // window moves to the line's start, or grows by a block when it already
+  // starts there (a line longer than a block).
+  std::size_t lf;
+  for (;;) {
+    lf = f->window.find('\n', f->pos - f->base);
+    const std::size_t window_end = f->base + f->window.size();
+    if (lf != std::string_view::npos || window_end >= f->size) break;
+    if (f->pos > f->base) {
+      Load_Window(*f, f->pos);
+    } else {
+      const std::size_t rest = f->size - window_end;
+      Read_From_Disk(*f, window_end, rest < Block_Size ? rest : Block_Size);
+    }
+  }
+  const std::size_t start = f->pos - f->base;  // in the window from here on
+  std::size_t end = lf == std::string_view::npos ? f->window.size() : lf;
+  f->pos = f->base + (lf == std::string_view::npos ? f->window.size() : lf + 1);
   // A CR just before the LF (or before the end of an unterminated last
   // line) belongs to the line end.
-  if (end > start && f->data[end - 1] == '\r') --end;
-  f->line_start = start;
-  line = std::string_view(f->data).substr(start, end - start);
+  if (end > start && f->window[end - 1] == '\r') --end;
+  f->line_start = f->base + start;
+  line = f->window.view().substr(start, end - start);
   return true;
 }
 
@@ -206,31 +390,54 @@ bool Next_Line(int unit, std::string_view& line) {
 // whatever follows the position is dropped and the line will be the file's
 // last; an unterminated last line that a read met is ended first, so that
 // the new line stands on a line of its own.
-std::string& Begin_Line(int unit) {
+[[gnu::always_inline]] inline Text_Buffer& Begin_Line(int unit) {
   if (unit == Console) return console_out;
   Open_File* f = Find_File(unit);
   if (f == nullptr) Fail(Error_Write_Failed, "the file is not open", unit, Unit_Name(unit));
   if (f->read_only)
     Fail(Error_Write_Failed, "the file cannot be written (it is read-only)", unit, f->name);
-  if (f->pos < f->data.size()) f->data.resize(f->pos);
+  if (f->pos < f->base || f->pos > f->base + f->window.size()) {
+    // The position lies outside the window: the content up to it stands
+    // on disk once the window is written out, and a new, empty window
+    // starts at the position.
+    if (!Write_Pending(*f)) Fail(Error_Write_Failed, "file cannot be written", unit, f->name);
+    f->window.clear();
+    f->base = f->pos;
+    f->before_window_known = false;
+  }
+  f->window.reserve(Write_Window_Size);
+  // Whatever follows the position is dropped.
+  f->window.cut_to(f->pos - f->base);
+  f->size = f->pos;
   if (f->disk_prefix > f->pos) f->disk_prefix = f->pos;
-  if (!f->data.empty() && f->data.back() != '\n') f->data += f->data.back() == '\r' ? "\n" : "\r\n";
-  f->line_start = f->data.size();
-  return f->data;
+  const char last = Byte_Before_Position(*f);
+  if (f->pos > 0 && last != '\n') f->window += last == '\r' ? "\n" : "\r\n";
+  f->line_start = f->base + f->window.size();
+  return f->window;
 }
 
-// End_Line: ends the line begun by Begin_Line with CR LF.
-void End_Line(int unit, std::string& target) {
-  target += "\r\n";
+// End_Line: ends the line begun by Begin_Line with CR LF.  A file's window
+// that has grown to a block is written out and emptied.
+[[gnu::always_inline]] inline void End_Line(int unit, Text_Buffer& target) {
+  target.append_line_end();
   if (unit == Console) {
     Console_Output_Check();
     return;
   }
-  Find_File(unit)->pos = target.size();
+  Open_File& f = *Find_File(unit);
+  f.size = f.base + f.window.size();
+  f.pos = f.size;
+  if (f.window.size() >= Block_Size) {
+    if (!Write_Pending(f)) Fail(Error_Write_Failed, "file cannot be written", unit, f.name);
+    f.before_window = f.window.back();
+    f.before_window_known = true;
+    f.base = f.size;
+    f.window.clear();
+  }
 }
 
 void Write_Line(int unit, std::string_view text) {
-  std::string& target = Begin_Line(unit);
+  Text_Buffer& target = Begin_Line(unit);
   target += text;
   End_Line(unit, target);
 }
@@ -273,7 +480,7 @@ void Open_Text_File(int unit, std::string_view name, bool must_exist) {
   const fs::file_status status = fs::status(file_name, ec);
   std::FILE* handle = nullptr;
   bool read_only = false;
-  std::string data;
+  std::size_t size = 0;
   if (ec && status.type() != fs::file_type::not_found)
     Fail(Error_Open_Failed, "file cannot be opened", unit, name);
 
@@ -293,17 +500,17 @@ void Open_Text_File(int unit, std::string_view name, bool must_exist) {
       read_only = true;
     }
     if (handle == nullptr) Fail(Error_Open_Failed, "file cannot be opened", unit, name);
-    char block[65536];
-    for (;;) {
-      const std::size_t got = std::fread(block, 1, sizeof block, handle);
-      data.append(block, got);
-      if (got < sizeof block) break;
-    }
-    if (std::ferror(handle)) {
+    // The content is read when a read needs it, a block at a time.
+    const long length =
+        std::fseek(handle, 0, SEEK_END) == 0 ? std::ftell(handle) : -1L;
+    if (length < 0) {
       std::fclose(handle);
       Fail(Error_Read_Failed, "file cannot be read", unit, name);
     }
+    size = static_cast<std::size_t>(length);
   }
+  // Reads and writes go in whole blocks: no second buffer in between.
+  std::setvbuf(handle, nullptr, _IONBF, 0);
 
   f->in_use = true;
   f->unit = unit;
@@ -312,11 +519,14 @@ void Open_Text_File(int unit, std::string_view name, bool must_exist) {
   if (ec) f->path = file_name;
   f->handle = handle;
   f->read_only = read_only;
-  f->data = std::move(data);
+  f->window.clear();
+  f->base = 0;
+  f->size = size;
   f->pos = 0;
   f->line_start = 0;
-  f->disk_size = f->data.size();
-  f->disk_prefix = f->data.size();
+  f->disk_size = size;
+  f->disk_prefix = size;
+  f->before_window_known = false;
 }
 
 void Go_Back_To_Start(int unit) {
@@ -373,7 +583,7 @@ int Close_All_Files() {
 // Output.
 // ---------------------------------------------------------------------------
 void Write_Free_Format_Line(int unit, std::initializer_list<std::string_view> texts) {
-  std::string& target = Begin_Line(unit);
+  Text_Buffer& target = Begin_Line(unit);
   target += ' ';
   for (std::string_view t : texts) target += t;
   End_Line(unit, target);
@@ -388,10 +598,22 @@ void Wait_For_Enter() {
 }
 
 void Output_Record::place(const char* chars, int count) {
+  if (count <= 0) return;  // nothing placed: the line stays as it is
   // Columns passed over since the last character placed become blanks.
-  for (int k = length_; k < cursor_ && k < Max_Line; ++k) line_[k] = ' ';
-  for (int k = 0; k < count && cursor_ < Max_Line; ++k) line_[cursor_++] = chars[k];
-  if (count > 0 && cursor_ > length_) length_ = cursor_ < Max_Line ? cursor_ : Max_Line;
+  const int blanks_end = cursor_ < Max_Line ? cursor_ : Max_Line;
+  for (int k = length_; k < blanks_end; ++k) line_[k] = ' ';
+  // The characters, as many as the line has room for; most items are a
+  // field or a short text, copied in place.
+  const int room = Max_Line - cursor_;
+  const int n = count < room ? count : room;
+  if (n > 32) {
+    std::memcpy(line_ + cursor_, chars, static_cast<std::size_t>(n));
+  } else if (n > 0) {
+    char* const to = line_ + cursor_;
+    for (int k = 0; k < n; ++k) to[k] = chars[k];
+  }
+  if (n > 0) cursor_ += n;
+  if (cursor_ > length_) length_ = cursor_ < Max_Line ? cursor_ : Max_Line;
 }
 
 Output_Record& Output_Record::text(std::string_view s) {
@@ -643,8 +865,8 @@ void Use_Memory_Console(std::string input) {
 }
 
 std::string Take_Console_Output() {
-  std::string out;
-  out.swap(console_out);
+  std::string out(console_out.view());
+  console_out.clear();
   return out;
 }
 

@@ -15,8 +15,11 @@
 // Writing after a read met the end adds the line at the end; when the file's
 // last line has no line end, the added line still starts a line of its own.
 //
-// Output is buffered in memory and written out in one block when a file is
-// closed and at the end of the run, however the run ends.
+// Output is buffered in memory: a file's lines go to disk in blocks of
+// 64 KiB as the file grows, and the rest when it is closed and at the end
+// of the run, however the run ends.  A long file is never held whole in
+// memory: one to be read comes in in one piece when it is at most 4 MiB
+// long (a clinp.txt of the largest path), a longer one a block at a time.
 //
 // Any failure to open, read or write a file, or to read the console, ends the
 // run through File_Error: one line on standard error, then every open file is
@@ -159,8 +162,14 @@ class Input_Record {
   Input_Record& text(int width, Fixed_Text<N>& into) {
     if (at_end_) return *this;  // at the end no variable changes
     into.assign({});
-    for (int k = 0; k < width && static_cast<std::size_t>(k) < N; ++k)
-      into.chars[static_cast<std::size_t>(k)] = char_at(cursor_ + k);
+    // The columns that the line holds; those beyond its end stay blank.
+    const std::size_t n =
+        width <= 0 ? 0 : static_cast<std::size_t>(width) < N ? static_cast<std::size_t>(width) : N;
+    const std::size_t from = static_cast<std::size_t>(cursor_);
+    if (from < line_.size()) {
+      const std::size_t have = line_.size() - from < n ? line_.size() - from : n;
+      for (std::size_t k = 0; k < have; ++k) into.chars[k] = line_[from + k];
+    }
     cursor_ += width;
     return *this;
   }

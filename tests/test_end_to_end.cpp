@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -59,23 +60,7 @@ const char* const Three_Points =
     " 2, 200, 1000, 47.0, 10.1, 90, 5, 150, 160, 9E20, 9E20, 9E20, 9E20, 0\r\n"
     " 3, 300, 2000, 47.0, 10.2, 90, 10, 150, 160, 9E20, 9E20, 9E20, 9E20, 0\r\n";
 
-const std::string Banner = Crlf_Lines({
-    " ",
-    "    TALVORINplot program Version 1.01           ",
-    "    *********************************************",
-    "    *   *** Disclaimer ***                      *",
-    "    *       ----------                          *",
-    "    *  The liability responsability             *",
-    "    *  of the use and results of this program   *",
-    "    *  and its consequences,                    *",
-    "    *  lie solely on the user.                  *",
-    "    *  No guarantee is offered on accuracy      *",
-    "    *  or precision of results.                 *",
-    "    *  Use at your own risk.                    *",
-    "    *                                           *",
-    "    *********************************************",
-    " ",
-});
+const std::string& Banner = Expected_Banner;
 
 // The first/last point table of the three-point path lowered by 10 ft:
 // value fields in columns 7-16, 18-27, 29-38, 40-49, 51-60 and 62-71.
@@ -180,14 +165,75 @@ TEST_F(End_To_End, TheDecrementStartIsFoundOrInsertedOrFallsBackToTheLastRow) {
   }
 }
 
-TEST_F(End_To_End, TheOptionTemplateIsWrittenOnEveryRunAndIsTheBundledExample) {
+// The template is written on every run, over a file that the user edited.
+// The bundled example's Input_Options.txt is the template with other values:
+// every line is the template's, but for columns 56 to 70 of the ten option
+// lines.
+TEST_F(End_To_End, TheOptionTemplateIsWrittenOnEveryRunAndTheBundledExampleIsMadeFromIt) {
   Write_File(dir.path() / "Sample_Input_Options.txt", "edited by the user\r\n");
   Write_File(dir.path() / "Input_Options.txt", Options("1.", "1."));
   const Program_Result run = Run_Program(dir.path(), "");
   // No clinp.txt: the run ends with error 29 after writing the template.
   EXPECT_EQ(run.exit_status, 29);
-  EXPECT_EQ(Read_File(dir.path() / "Sample_Input_Options.txt"),
-            Read_File(fs::path(TALVORIN_SOURCE_DIR) / "examples" / "Input_Options.txt"));
+  const std::string sample = Read_File(dir.path() / "Sample_Input_Options.txt");
+  const std::string example =
+      Read_File(fs::path(TALVORIN_SOURCE_DIR) / "examples" / "Input_Options.txt");
+  ASSERT_EQ(sample.rfind(" 01 TALVORINplot input file <Input_Options.txt>\r\n", 0), 0u);
+  ASSERT_EQ(example.rfind(" 01 TALVORINplot input file <Input_Options.txt>\r\n", 0), 0u);
+  std::size_t at_sample = 0, at_example = 0;
+  for (int n = 1; n <= 37; ++n) {
+    SCOPED_TRACE(n);
+    const std::size_t end_sample = sample.find("\r\n", at_sample);
+    const std::size_t end_example = example.find("\r\n", at_example);
+    ASSERT_NE(end_sample, std::string::npos);
+    ASSERT_NE(end_example, std::string::npos);
+    std::string line_sample = sample.substr(at_sample, end_sample - at_sample);
+    std::string line_example = example.substr(at_example, end_example - at_example);
+    at_sample = end_sample + 2;
+    at_example = end_example + 2;
+    for (int option : {5, 7, 8, 12, 14, 15, 17, 22, 25, 27})
+      if (n == option) {
+        ASSERT_GE(line_sample.size(), 72u);
+        ASSERT_GE(line_example.size(), 72u);
+        EXPECT_EQ(line_example.substr(70, 2), "  ");  // the value stays inside its columns
+        for (std::size_t k = 55; k < 70; ++k) line_sample[k] = line_example[k] = '#';
+      }
+    EXPECT_EQ(line_example, line_sample);
+  }
+  EXPECT_EQ(at_sample, sample.size());
+  EXPECT_EQ(at_example, example.size());
+}
+
+// The README's example run: the bundled files in a folder of their own, a
+// run name and Enter.
+TEST_F(End_To_End, TheBundledExampleRunsToCompletion) {
+  for (const char* name : {"clinp.txt", "Input_Options.txt"})
+    fs::copy_file(fs::path(TALVORIN_SOURCE_DIR) / "examples" / name, dir.path() / name);
+  const Program_Result run = Run_Program(dir.path(), "F2-ON-15KT_TW\n\n");
+  EXPECT_EQ(run.exit_status, 0) << run.errors;
+  EXPECT_EQ(run.errors, "");
+  EXPECT_NE(run.console.find(" Program has ran to completion.\r\n"), std::string::npos);
+  for (const char* name : {"TLplot_F2-ON-15KT_TW.kml", "TLfly_F2-ON-15KT_TW.kml", "Readme.txt",
+                           "Sample_Input_Options.txt"})
+    EXPECT_TRUE(fs::exists(dir.path() / name)) << name;
+  // The export holds no end marker: the run appends it.
+  const std::string clinp = Read_File(dir.path() / "clinp.txt");
+  EXPECT_TRUE(clinp.ends_with("\r\n FILE-END \r\n"));
+
+  // The AC 120-91 plot draws the 300 ft strip, the growing splay and the
+  // 3000 ft strip on both sides; both documents are well-formed XML (the
+  // declaration's version "1.00" draws a warning, not an error).
+  const std::string plot = Read_File(dir.path() / "TLplot_F2-ON-15KT_TW.kml");
+  for (const char* name : {"AC120-91_SPLAY_300ft_LEFT.kml", "AC120-91_SPLAY_300ft_RIGHT.kml",
+                           "AC120-91_SPLAY_Growing_LEFT.kml", "AC120-91_SPLAY_Growing_RIGHT.kml",
+                           "AC120-91_SPLAY_3000ft_LEFT.kml", "AC120-91_SPLAY_3000ft_RIGHT.kml"})
+    EXPECT_NE(plot.find(name), std::string::npos) << name;
+  for (const char* name : {"TLplot_F2-ON-15KT_TW.kml", "TLfly_F2-ON-15KT_TW.kml"}) {
+    std::string command = "xmllint --noout '";
+    command += (dir.path() / name).string();
+    command += "' 2>/dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0) << name << " is not well-formed";
+  }
 }
 
 TEST_F(End_To_End, AMissingClinpIsFileError29WithEveryFileKept) {

@@ -2,13 +2,17 @@
 // input and the number tokens of free-format value lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "run/number_text.hpp"
 
@@ -153,6 +157,119 @@ TEST(Format_Fixed, AgreesWithExactDecimalRoundingOnManyValues) {
     ++compared;
   }
   EXPECT_GT(compared, 150000);
+}
+
+// The same comparison on some millions of values, against std::to_chars
+// (the exact decimal value of the double that holds the float, rounded to
+// d decimals with ties to even), with the field rules applied on top.  Most
+// fields are those that the records write; the rest reach every width and
+// number of decimals, so that both the 128-bit conversion and the wide one
+// behind it are covered, with the edges of each.
+void To_Chars_Fixed(float value, int width, int decimals, char* out) {
+  char buffer[400];
+  const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer,
+                                               static_cast<double>(value),
+                                               std::chars_format::fixed, decimals);
+  char* text = buffer;
+  char* end = r.ptr;
+  if (decimals == 0) *end++ = '.';
+  bool minus = *text == '-';
+  if (minus) ++text;
+  bool all_zero = true;
+  for (const char* c = text; c != end; ++c)
+    if (*c != '0' && *c != '.') all_zero = false;
+  if (all_zero) minus = false;
+  // Without the 0 before the point when the field cannot hold it.
+  if (static_cast<int>(end - text) + (minus ? 1 : 0) > width && text[0] == '0' && text[1] == '.')
+    ++text;
+  const int length = static_cast<int>(end - text) + (minus ? 1 : 0);
+  if (length > width) {
+    for (int k = 0; k < width; ++k) out[k] = '*';
+    return;
+  }
+  int at = 0;
+  while (at < width - length) out[at++] = ' ';
+  if (minus) out[at++] = '-';
+  for (const char* c = text; c != end; ++c) out[at++] = *c;
+}
+
+TEST(Format_Fixed, AgreesWithToCharsOnMillionsOfValues) {
+  struct Field {
+    int width, decimals;
+  };
+  const Field record_fields[] = {{10, 5}, {10, 3}, {6, 2}, {7, 2}, {2, 0}, {6, 1}, {15, 6},
+                                 {5, 1},  {4, 1},  {9, 5}, {9, 3}, {5, 4}, {4, 2}, {8, 5},
+                                 {7, 0},  {4, 0},  {8, 2}, {7, 1}, {8, 4}, {12, 7}};
+  std::mt19937 random(2026);
+  std::uniform_int_distribution<std::uint32_t> any_bits;
+  std::uniform_int_distribution<int> any_width(1, 48), any_decimals(0, 40);
+  char got[Max_Field_Width], expected[Max_Field_Width];
+  long compared = 0;
+  for (long k = 0; k < 3000000; ++k) {
+    float value;
+    switch (k % 6) {
+      case 0: value = std::bit_cast<float>(any_bits(random)); break;
+      // Coordinates, heights and distances of a path.
+      case 1: value = static_cast<float>(static_cast<int>(any_bits(random) % 400001u) - 200000) / 1000.0f; break;
+      case 2: value = std::bit_cast<float>(any_bits(random) % 0x4E000000u | (any_bits(random) & 0x80000000u)); break;
+      // Exact ties and their neighbours at the decimals of the field.
+      case 3: value = static_cast<float>(static_cast<int>(any_bits(random) % 2000001u) - 1000000) / 256.0f; break;
+      case 4: value = std::nextafter(static_cast<float>(static_cast<int>(any_bits(random) % 20001u) - 10000) * 0.5f, 0.0f); break;
+      // Around the powers of ten where a field fills up.
+      default: {
+        const float p = std::pow(10.0f, static_cast<float>(any_bits(random) % 12u));
+        value = std::nextafter(p, (any_bits(random) & 1u) != 0 ? 0.0f : 2.0f * p);
+        if ((any_bits(random) & 1u) != 0) value = -value;
+        break;
+      }
+    }
+    if (!std::isfinite(value)) continue;
+    Field f = record_fields[any_bits(random) % std::size(record_fields)];
+    if (k % 5 == 0) f = {any_width(random), std::min(any_decimals(random), Max_Field_Width)};
+    Format_Fixed(value, f.width, f.decimals, got);
+    To_Chars_Fixed(value, f.width, f.decimals, expected);
+    const std::size_t n = static_cast<std::size_t>(f.width);
+    ASSERT_EQ(std::string_view(got, n), std::string_view(expected, n))
+        << "value " << value << " fixed " << f.width << "." << f.decimals;
+    ++compared;
+  }
+  EXPECT_GT(compared, 2900000);
+}
+
+// Decimal texts of a few digits, as clinp.txt holds them, read as the
+// C library's correctly rounded strtof reads them: the short way for few
+// digits and the general way agree on every value.
+TEST(Parse_List_Number, ShortDecimalsAreTheNearestFloat) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<std::uint32_t> any_bits;
+  long compared = 0;
+  for (int k = 0; k < 400000; ++k) {
+    // [-]digits with a point somewhere, now and then trailing zeros or an
+    // exponent.
+    char buffer[40];
+    int length = 0;
+    if ((any_bits(random) & 1u) != 0) buffer[length++] = '-';
+    const int digits = 1 + static_cast<int>(any_bits(random) % 10u);
+    const int point = static_cast<int>(any_bits(random) % static_cast<std::uint32_t>(digits + 1));
+    for (int d = 0; d < digits; ++d) {
+      if (d == point) buffer[length++] = '.';
+      buffer[length++] = static_cast<char>('0' + any_bits(random) % 10u);
+    }
+    if (point == digits) buffer[length++] = '.';
+    if (k % 7 == 0)
+      for (int z = 0; z < 3; ++z) buffer[length++] = '0';
+    if (k % 11 == 0)
+      length += std::snprintf(buffer + length, sizeof buffer - static_cast<std::size_t>(length),
+                              "E%d", static_cast<int>(any_bits(random) % 21u) - 10);
+    buffer[length] = '\0';
+    const std::string_view text(buffer, static_cast<std::size_t>(length));
+    float value = 0.0f;
+    ASSERT_EQ(Parse_List_Number(text, value), Number_Status::Ok) << text;
+    const float expected = std::strtof(buffer, nullptr);
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(value), std::bit_cast<std::uint32_t>(expected)) << text;
+    ++compared;
+  }
+  EXPECT_GT(compared, 390000);
 }
 
 TEST(Format_Integer, RightJustifiedOrAsterisks) {

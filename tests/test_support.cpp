@@ -58,13 +58,18 @@ std::string Crlf_Lines(std::initializer_list<std::string_view> lines) {
 }
 
 std::string Example_Options_With(std::initializer_list<std::pair<int, std::string_view>> values) {
-  const std::string example =
-      Read_File(fs::path(TALVORIN_SOURCE_DIR) / "examples" / "Input_Options.txt");
+  // The template's text as the program holds it, one line per LF (a CR
+  // before it, should there be one, is no part of the line).
+  const std::string sample =
+      Read_File(fs::path(TALVORIN_SOURCE_DIR) / "run" / "texts" / "sample_input_options.txt");
   std::vector<std::string> lines;
-  for (std::size_t at = 0; at < example.size();) {
-    const std::size_t end = example.find("\r\n", at);
-    lines.push_back(example.substr(at, end - at));
-    at = end + 2;
+  for (std::size_t at = 0; at < sample.size();) {
+    std::size_t end = sample.find('\n', at);
+    if (end == std::string::npos) end = sample.size();
+    std::string line = sample.substr(at, end - at);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    at = end + 1;
   }
   for (const auto& [line, value] : values) {
     std::string& text = lines.at(static_cast<std::size_t>(line - 1));
@@ -89,3 +94,21 @@ Program_Result Run_Program(const fs::path& dir, std::string_view input) {
   fs::remove(err);
   return result;
 }
+
+const std::string Expected_Banner = Crlf_Lines({
+    " ",
+    "    TALVORINplot program Version 1.01           ",
+    "    *********************************************",
+    "    *   *** Disclaimer ***                      *",
+    "    *       ----------                          *",
+    "    *  The liability responsability             *",
+    "    *  of the use and results of this program   *",
+    "    *  and its consequences,                    *",
+    "    *  lie solely on the user.                  *",
+    "    *  No guarantee is offered on accuracy      *",
+    "    *  or precision of results.                 *",
+    "    *  Use at your own risk.                    *",
+    "    *                                           *",
+    "    *********************************************",
+    " ",
+});

@@ -8,6 +8,8 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "run/text_records.hpp"
@@ -83,6 +85,30 @@ TEST_F(Text_Records, ConsoleLinesEndWithCrLf) {
   EXPECT_EQ(text_records_testing::Take_Console_Output(), "");
 }
 
+// The length without trailing blanks, for every place of the last character
+// in texts whose sizes are and are not multiples of eight.
+template <std::size_t N>
+void Expect_Trimmed_Lengths() {
+  for (std::size_t last = 0; last <= N; ++last) {
+    Fixed_Text<N> text;
+    if (last > 0) text.chars[last - 1] = 'x';
+    if (last > 1) text.chars[0] = 'a';
+    EXPECT_EQ(text.trimmed_length(), static_cast<int>(last)) << "size " << N;
+  }
+  Fixed_Text<N> tab;
+  tab.chars[0] = '\t';  // only blanks are trailing blanks
+  EXPECT_EQ(tab.trimmed_length(), 1);
+}
+
+TEST(Fixed_Text, TrimmedLength) {
+  Expect_Trimmed_Lengths<1>();
+  Expect_Trimmed_Lengths<7>();
+  Expect_Trimmed_Lengths<8>();
+  Expect_Trimmed_Lengths<15>();
+  Expect_Trimmed_Lengths<80>();
+  Expect_Trimmed_Lengths<100>();
+}
+
 // ---------------------------------------------------------------------------
 // File positions.
 // ---------------------------------------------------------------------------
@@ -133,6 +159,8 @@ TEST_F(Text_Records, GoBackToStartAndWriteLeavesOneLine) {
     Input_Record(16, false).text(10, text);
     EXPECT_EQ(text.whole().substr(0, 10), value < 0 ? std::string(" -122.309 ") : std::string("   12.500 "));
   }
+  // All of it happened in memory: the disk still holds the old content.
+  EXPECT_EQ(Read_File("SCRATCH_PAD"), "   123.456\r\nsecond\r\nthird\r\n");
   EXPECT_EQ(Close_All_Files(), 0);
   EXPECT_EQ(Read_File("SCRATCH_PAD"), Crlf_Lines({"   12.500"}));
 }
@@ -237,6 +265,152 @@ TEST_F(Text_Records, ABigFileIsWrittenWhole) {
   }
   EXPECT_EQ(Close_All_Files(), 0);
   EXPECT_EQ(Read_File("TLfly_A.kml"), expected);  // the longer old content is cut off
+}
+
+// ---------------------------------------------------------------------------
+// Files longer than the blocks in which they are read and written.
+// ---------------------------------------------------------------------------
+
+// Line k of the long files below, without its line end: 41 characters.
+std::string Long_Line(int k) {
+  std::string n = std::to_string(k);
+  return std::string(10 - n.size(), ' ') + n + " " + std::string(30, static_cast<char>('a' + k % 26));
+}
+
+void Write_Long_Lines(int unit, int count) {
+  for (int k = 0; k < count; ++k) Output_Record(unit).text(Long_Line(k)).write();
+}
+
+std::string Long_Lines(int count) {
+  std::string all;
+  for (int k = 0; k < count; ++k) all += Long_Line(k) + "\r\n";
+  return all;
+}
+
+// 3 MB of lines over an older file of 5 MB: the first blocks reach the disk
+// while the file grows, the old tail is cut off at the end.
+TEST_F(Text_Records, ALongFileGoesOutInBlocksAndItsOldLongerContentIsCut) {
+  const int lines = 3000000 / 43;
+  const std::string old(5000000, 'o');
+  Write_File("TLplot_A.kml", old);
+  Open_Text_File(10, "TLplot_A.kml", false);
+  EXPECT_EQ(Read_File("TLplot_A.kml"), old);  // untouched until the first write
+  Write_Long_Lines(10, lines);
+  const std::string expected = Long_Lines(lines);
+  const std::string midway = Read_File("TLplot_A.kml");
+  // The first 2 MiB are on disk (whole blocks went out as the file grew),
+  // the old tail after what was written stays until the end of the run.
+  ASSERT_EQ(midway.size(), old.size());
+  EXPECT_TRUE(midway.compare(0, 2 * 1048576, expected, 0, 2 * 1048576) == 0);
+  EXPECT_TRUE(midway.compare(3000000, 2000000, old, 3000000, 2000000) == 0);
+  EXPECT_EQ(Close_All_Files(), 0);
+  EXPECT_TRUE(Read_File("TLplot_A.kml") == expected);
+}
+
+// A run ended by a file error keeps every line written before it, the lines
+// already on disk and those still in memory alike, with no old tail.
+TEST_F(Text_Records, AStopMidwayKeepsWhatWasWritten) {
+  const int lines = 2500000 / 43;
+  Write_File("TLfly_A.kml", std::string(4000000, 'o'));
+  Open_Text_File(11, "TLfly_A.kml", false);
+  Write_Long_Lines(11, lines);
+  Expect_Run_End([] { Open_Text_File(20, "clinp.txt", true); }, Error_File_Missing);
+  EXPECT_EQ(Close_All_Files(), 0);
+  EXPECT_TRUE(Read_File("TLfly_A.kml") == Long_Lines(lines));
+}
+
+// Reading a written file of 5 MB from its start again, after its start has
+// gone to disk (too long to be read back in one piece): every line comes
+// back; stepping back rereads its line wherever the blocks fall; a line
+// written after a read in the middle ends the file there.
+TEST_F(Text_Records, GoingBackToTheStartOfAFileWrittenOutInBlocks) {
+  const int lines = 5000000 / 43;
+  Open_Text_File(210, "DATAVALIDATION.txt", false);
+  Write_Long_Lines(210, lines);
+  Go_Back_To_Start(210);
+  bool all_equal = true;
+  for (int k = 0; k < lines; ++k) {
+    Fixed_Text<41> text;
+    Input_Record(210, false).text(41, text);
+    if (text.whole() != Long_Line(k)) all_equal = false;
+    if (k % 997 == 0) {  // now and then, the line once more
+      Step_Back_One_Line(210);
+      Input_Record(210, false).text(41, text);
+      if (text.whole() != Long_Line(k)) all_equal = false;
+    }
+  }
+  EXPECT_TRUE(all_equal);
+  bool at_end = false;
+  Read_Text(210, 10, true, &at_end);
+  EXPECT_TRUE(at_end);
+  // Back to the start, 40000 lines on (past the first block), and a new line.
+  Go_Back_To_Start(210);
+  for (int k = 0; k < 40000; ++k) Input_Record(210, false);
+  Output_Record(210).text("last").write();
+  EXPECT_EQ(Close_All_Files(), 0);
+  EXPECT_TRUE(Read_File("DATAVALIDATION.txt") == Long_Lines(40000) + "last\r\n");
+}
+
+// A file of 6.7 MB, too long to be read in one piece, read by lines, with a
+// line longer than a block in it; it is never written, so it stays as it
+// was.  A line added after the end goes after its last line.
+TEST_F(Text_Records, ALongInputFileIsReadInBlocks) {
+  const std::string giant(1500000, 'g');
+  const std::string before = Long_Lines(30000);
+  const std::string after = Long_Lines(90000);
+  Write_File("clinp.txt", before + giant + "\n" + after);
+  Open_Text_File(20, "clinp.txt", true);
+  int count = 0;
+  bool giant_seen = false;
+  for (;;) {
+    Fixed_Text<41> text;
+    Input_Record record(20, true);
+    if (record.at_end()) break;
+    record.text(41, text);
+    if (text.whole() == std::string(41, 'g')) giant_seen = true;
+    ++count;
+  }
+  EXPECT_EQ(count, 120001);
+  EXPECT_TRUE(giant_seen);
+  Go_Back_To_Start(20);
+  EXPECT_EQ(Read_Text(20, 41), Long_Line(0));
+  EXPECT_EQ(Close_All_Files(), 0);
+  EXPECT_TRUE(Read_File("clinp.txt") == before + giant + "\n" + after);
+
+  Open_Text_File(20, "clinp.txt", true);
+  for (int k = 0; k < 120001; ++k) Input_Record(20, false);
+  EXPECT_TRUE(Input_Record(20, true).at_end());
+  Output_Record(20).skip(1).text("FILE-END ").write();
+  EXPECT_EQ(Close_All_Files(), 0);
+  EXPECT_TRUE(Read_File("clinp.txt") == before + giant + "\n" + after + " FILE-END \r\n");
+}
+
+// A disk that refuses a block in the middle of the run: error 38 at once,
+// one error line, and the end of the run reports the failure too.
+TEST_F(Text_Records, AWriteFailureMidwayIsError38) {
+  struct rlimit old_limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  // The process may not make files longer than 1.5 MB; a longer write fails
+  // (the signal that would otherwise stop the process is ignored).
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limit = old_limit;
+  limit.rlim_cur = 1500000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  Open_Text_File(10, "TLplot_A.kml", false);
+  const std::string errors =
+      Expect_Run_End([] { Write_Long_Lines(10, 4000000 / 43); }, Error_Write_Failed);
+  ::testing::internal::CaptureStderr();
+  const int status = Close_All_Files();
+  const std::string more_errors = ::testing::internal::GetCapturedStderr();
+  ::setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_NE(errors.find("error 38"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("file number 10, TLplot_A.kml"), std::string::npos) << errors;
+  EXPECT_EQ(status, Error_Write_Failed);
+  EXPECT_EQ(more_errors, "");  // one error line in a run
+  // The first block is on disk.
+  EXPECT_TRUE(Read_File("TLplot_A.kml").substr(0, 1000000) ==
+              Long_Lines(1000000 / 43 + 1).substr(0, 1000000));
 }
 
 TEST_F(Text_Records, NamesOutsideTheWorkingDirectoryAndDirectoriesAreRefused) {
