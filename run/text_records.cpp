@@ -386,11 +386,13 @@ bool Next_Line(int unit, std::string_view& line) {
   Fail(Error_End_Of_File, "a read met the end of the file", unit, Unit_Name(unit));
 }
 
-// Begin_Line: where a new line of `unit` is to be placed.  For a file,
-// whatever follows the position is dropped and the line will be the file's
-// last; an unterminated last line that a read met is ended first, so that
-// the new line stands on a line of its own.
-[[gnu::always_inline]] inline Text_Buffer& Begin_Line(int unit) {
+// Begin_Line: where a new line of `unit` is to be placed; `file` is set to
+// the open file (null for the console), for End_Line.  For a file, whatever
+// follows the position is dropped and the line will be the file's last; an
+// unterminated last line that a read met is ended first, so that the new
+// line stands on a line of its own.
+[[gnu::always_inline]] inline Text_Buffer& Begin_Line(int unit, Open_File*& file) {
+  file = nullptr;
   if (unit == Console) return console_out;
   Open_File* f = Find_File(unit);
   if (f == nullptr) Fail(Error_Write_Failed, "the file is not open", unit, Unit_Name(unit));
@@ -410,25 +412,30 @@ bool Next_Line(int unit, std::string_view& line) {
   f->window.cut_to(f->pos - f->base);
   f->size = f->pos;
   if (f->disk_prefix > f->pos) f->disk_prefix = f->pos;
-  const char last = Byte_Before_Position(*f);
-  if (f->pos > 0 && last != '\n') f->window += last == '\r' ? "\n" : "\r\n";
+  // At the start of the file (the scratch pad after going back) there is
+  // no line before to end.
+  if (f->pos > 0) {
+    const char last = Byte_Before_Position(*f);
+    if (last != '\n') f->window += last == '\r' ? "\n" : "\r\n";
+  }
   f->line_start = f->base + f->window.size();
+  file = f;
   return f->window;
 }
 
 // End_Line: ends the line begun by Begin_Line with CR LF.  A file's window
 // that has grown to a block is written out and emptied.
-[[gnu::always_inline]] inline void End_Line(int unit, Text_Buffer& target) {
+[[gnu::always_inline]] inline void End_Line(Open_File* file, Text_Buffer& target) {
   target.append_line_end();
-  if (unit == Console) {
+  if (file == nullptr) {
     Console_Output_Check();
     return;
   }
-  Open_File& f = *Find_File(unit);
+  Open_File& f = *file;
   f.size = f.base + f.window.size();
   f.pos = f.size;
   if (f.window.size() >= Block_Size) {
-    if (!Write_Pending(f)) Fail(Error_Write_Failed, "file cannot be written", unit, f.name);
+    if (!Write_Pending(f)) Fail(Error_Write_Failed, "file cannot be written", f.unit, f.name);
     f.before_window = f.window.back();
     f.before_window_known = true;
     f.base = f.size;
@@ -437,9 +444,10 @@ bool Next_Line(int unit, std::string_view& line) {
 }
 
 void Write_Line(int unit, std::string_view text) {
-  Text_Buffer& target = Begin_Line(unit);
+  Open_File* file;
+  Text_Buffer& target = Begin_Line(unit, file);
   target += text;
-  End_Line(unit, target);
+  End_Line(file, target);
 }
 
 }  // namespace
@@ -583,10 +591,11 @@ int Close_All_Files() {
 // Output.
 // ---------------------------------------------------------------------------
 void Write_Free_Format_Line(int unit, std::initializer_list<std::string_view> texts) {
-  Text_Buffer& target = Begin_Line(unit);
+  Open_File* file;
+  Text_Buffer& target = Begin_Line(unit, file);
   target += ' ';
   for (std::string_view t : texts) target += t;
-  End_Line(unit, target);
+  End_Line(file, target);
 }
 
 void Write_Empty_Line(int unit) { Write_Line(unit, {}); }
@@ -621,8 +630,26 @@ Output_Record& Output_Record::text(std::string_view s) {
   return *this;
 }
 
+// field_in_line: when the field of `width` columns fits on the line
+// at the cursor, the columns passed over become blanks and the place of the
+// field is returned, for the field to be formatted straight into the line;
+// otherwise null (the field is then placed as far as the line has room).
+char* Output_Record::field_in_line(int width) {
+  if (width <= 0 || cursor_ + width > Max_Line) return nullptr;
+  if (cursor_ > length_)
+    std::memset(line_ + length_, ' ', static_cast<std::size_t>(cursor_ - length_));
+  char* const at = line_ + cursor_;
+  cursor_ += width;
+  if (cursor_ > length_) length_ = cursor_;
+  return at;
+}
+
 Output_Record& Output_Record::integer(std::int32_t value, int width) {
   if (width > Max_Field_Width) width = Max_Field_Width;
+  if (char* at = field_in_line(width)) {
+    Format_Integer(value, width, at);
+    return *this;
+  }
   char field[Max_Field_Width];
   Format_Integer(value, width, field);
   place(field, width);
@@ -631,6 +658,10 @@ Output_Record& Output_Record::integer(std::int32_t value, int width) {
 
 Output_Record& Output_Record::fixed(float value, int width, int decimals) {
   if (width > Max_Field_Width) width = Max_Field_Width;
+  if (char* at = field_in_line(width)) {
+    Format_Fixed(value, width, decimals, at);
+    return *this;
+  }
   char field[Max_Field_Width];
   Format_Fixed(value, width, decimals, field);
   place(field, width);

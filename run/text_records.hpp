@@ -120,6 +120,7 @@ class Output_Record {
 
  private:
   void place(const char* chars, int count);
+  char* field_in_line(int width);
 
   int unit_;
   int cursor_ = 0;  // 0-based column of the next character
