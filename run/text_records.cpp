@@ -17,10 +17,13 @@
 //   appended to needs no more memory than one block.  A short file that is
 //   written and read back over and over (the scratch pad) stays in its window
 //   and costs no system call.
+// - Whenever the window is written out, a file that held more than the run
+//   has written is cut to what the run has written (at its first write-out):
+//   at every moment the file on disk is a beginning of what the run writes,
+//   never the run's lines followed by an old tail.
 // - At close and at the end of the run, however it ends, what is not yet on
-//   disk is written, and a file that held more than the run left in it is
-//   cut to its new length.  A file that the run never writes to is never
-//   touched, so it keeps its content byte for byte.
+//   disk is written and cut the same way.  A file that the run never writes
+//   to is never touched, so it keeps its content byte for byte.
 //
 // Console output is gathered in one buffer and written to standard output
 // before the console is read, when the buffer grows large, before an error
@@ -230,28 +233,24 @@ void Console_Output_Check() {
 }
 
 // Write_Pending: writes to disk the part of the window that is not yet
-// there (the window is then the file's tail).  Afterwards the whole content
-// stands on disk, perhaps followed by an old tail.  Returns false when the
-// file cannot be written.
+// there (the window is then the file's tail), and cuts off what followed it
+// on disk: afterwards the file on disk is the content, never the run's lines
+// followed by the tail of what the file held before.  A file that held more
+// than the run writes is cut at its first write-out; one that is only
+// appended to never needs it again.  Returns false when the file cannot be
+// written.
 bool Write_Pending(Open_File& f) {
-  if (f.disk_prefix >= f.size) return true;
-  if (std::fseek(f.handle, static_cast<long>(f.disk_prefix), SEEK_SET) != 0) return false;
-  const std::size_t rest = f.size - f.disk_prefix;
-  if (std::fwrite(f.window.data() + (f.disk_prefix - f.base), 1, rest, f.handle) != rest)
-    return false;
-  if (std::fflush(f.handle) != 0) return false;
-  f.disk_prefix = f.size;
-  if (f.disk_size < f.size) f.disk_size = f.size;
-  return true;
-}
-
-// Write_Out: brings the file on disk up to date with the content: the
-// pending part written, an old longer tail cut off.  Returns false when it
-// cannot be written.
-bool Write_Out(Open_File& f) {
-  if (f.read_only || f.handle == nullptr) return true;
-  if (!Write_Pending(f)) return false;
-  // The file held more than the run left in it: cut the rest off.
+  if (f.disk_prefix < f.size) {
+    if (std::fseek(f.handle, static_cast<long>(f.disk_prefix), SEEK_SET) != 0) return false;
+    const std::size_t rest = f.size - f.disk_prefix;
+    if (std::fwrite(f.window.data() + (f.disk_prefix - f.base), 1, rest, f.handle) != rest)
+      return false;
+    if (std::fflush(f.handle) != 0) return false;
+    f.disk_prefix = f.size;
+    if (f.disk_size < f.size) f.disk_size = f.size;
+  }
+  // The file held more than the run has left in it: cut the rest off.  (A
+  // file that the run never writes to has its own length and is never cut.)
   if (f.disk_size > f.size) {
     std::error_code ec;
     fs::resize_file(f.path, f.size, ec);
@@ -259,6 +258,13 @@ bool Write_Out(Open_File& f) {
     f.disk_size = f.size;
   }
   return true;
+}
+
+// Write_Out: brings the file on disk up to date with the content at close
+// and at the end of the run.  Returns false when it cannot be written.
+bool Write_Out(Open_File& f) {
+  if (f.read_only || f.handle == nullptr) return true;
+  return Write_Pending(f);
 }
 
 // Read_From_Disk: reads `count` bytes of the file at `offset` onto the end
