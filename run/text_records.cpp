@@ -51,6 +51,9 @@ namespace {
 // ---------------------------------------------------------------------------
 class Text_Buffer {
  public:
+  // Texts up to this length are copied and searched byte by byte.
+  static constexpr std::size_t Short_Text = 16;
+
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   const char* data() const { return chars_.get(); }
@@ -76,8 +79,16 @@ class Text_Buffer {
     return at;
   }
 
+  // A short text (the scratch pad's lines, a field) is copied in place: the
+  // library's copy costs more to start than such a text takes to copy.
   Text_Buffer& operator+=(std::string_view text) {
-    if (!text.empty()) std::memcpy(extend(text.size()), text.data(), text.size());
+    const std::size_t n = text.size();
+    if (n > Short_Text) {
+      std::memcpy(extend(n), text.data(), n);
+    } else if (n > 0) {
+      char* const at = extend(n);
+      for (std::size_t k = 0; k < n; ++k) at[k] = text[k];
+    }
     return *this;
   }
   Text_Buffer& operator+=(char c) {
@@ -91,9 +102,16 @@ class Text_Buffer {
     at[1] = '\n';
   }
 
-  // The first `c` at or after `from`, or npos.
+  // The first `c` at or after `from`, or npos.  The first few bytes are
+  // looked at one by one: a short line (the scratch pad's) ends there, and
+  // the library's search costs more to start than such a line takes.
   std::size_t find(char c, std::size_t from) const {
     if (from >= size_) return std::string_view::npos;
+    const std::size_t near_end = size_ - from < Short_Text ? size_ : from + Short_Text;
+    for (std::size_t k = from; k < near_end; ++k)
+      if (chars_[k] == c) return k;
+    if (near_end == size_) return std::string_view::npos;
+    from = near_end;
     const void* at = std::memchr(chars_.get() + from, c, size_ - from);
     return at == nullptr ? std::string_view::npos
                          : static_cast<std::size_t>(static_cast<const char*>(at) - chars_.get());
