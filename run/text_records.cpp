@@ -149,6 +149,10 @@ struct Open_File {
   std::size_t pos = 0;     // position: always at a line start (or the end)
   std::size_t line_start = 0;  // start of the line last read
   std::size_t disk_size = 0;   // length of the file on disk
+  // Where the handle stands after the last write-out, so that the next one,
+  // which mostly starts there, needs no seek; npos when unknown or when the
+  // handle was last read (a write after a read must seek).
+  std::size_t written_to = std::string_view::npos;
   // The content's first `disk_prefix` bytes stand unchanged on disk.  It is
   // never below `base`, and when the window does not reach the end it is
   // the whole content.
@@ -259,11 +263,16 @@ void Console_Output_Check() {
 // written.
 bool Write_Pending(Open_File& f) {
   if (f.disk_prefix < f.size) {
-    if (std::fseek(f.handle, static_cast<long>(f.disk_prefix), SEEK_SET) != 0) return false;
+    if (f.written_to != f.disk_prefix) {
+      f.written_to = std::string_view::npos;
+      if (std::fseek(f.handle, static_cast<long>(f.disk_prefix), SEEK_SET) != 0) return false;
+    }
     const std::size_t rest = f.size - f.disk_prefix;
+    f.written_to = std::string_view::npos;
     if (std::fwrite(f.window.data() + (f.disk_prefix - f.base), 1, rest, f.handle) != rest)
       return false;
     if (std::fflush(f.handle) != 0) return false;
+    f.written_to = f.size;
     f.disk_prefix = f.size;
     if (f.disk_size < f.size) f.disk_size = f.size;
   }
@@ -291,6 +300,7 @@ bool Write_Out(Open_File& f) {
 void Read_From_Disk(Open_File& f, std::size_t offset, std::size_t count) {
   const std::size_t had = f.window.size();
   char* into = f.window.extend(count);
+  f.written_to = std::string_view::npos;
   if (std::fseek(f.handle, static_cast<long>(offset), SEEK_SET) != 0 ||
       std::fread(into, 1, count, f.handle) != count) {
     f.window.cut_to(had);
@@ -322,6 +332,7 @@ char Byte_Before_Position(Open_File& f) {
   if (f.pos > f.base) return f.window[f.pos - 1 - f.base];
   if (f.before_window_known) return f.before_window;
   char byte = 0;
+  f.written_to = std::string_view::npos;
   if (std::fseek(f.handle, static_cast<long>(f.pos - 1), SEEK_SET) != 0 ||
       std::fread(&byte, 1, 1, f.handle) != 1)
     Fail(Error_Read_Failed, "file cannot be read", f.unit, f.name);
@@ -558,6 +569,7 @@ void Open_Text_File(int unit, std::string_view name, bool must_exist) {
   f->line_start = 0;
   f->disk_size = size;
   f->disk_prefix = size;
+  f->written_to = std::string_view::npos;
   f->before_window_known = false;
 }
 
