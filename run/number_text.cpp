@@ -342,12 +342,18 @@ char* Write_Digits_128(Uint128 x, char* end) {
   return Write_Digits_64(static_cast<std::uint64_t>(x), end);
 }
 
-// Write_Field_64: the field of a rounded value that fits: R = |value| * 10^d
+// Write_Field: the field of a rounded value that fits: R = |value| * 10^d
 // as an integer (its last d digits are the decimals), the minus sign when it
 // is written.  The text is written from the right end of the field: the d
 // decimals, the point, the integer digits (or the 0 of a zero integer part
-// when the field still fits with it), the sign, then blanks.
-void Write_Field_64(std::uint64_t R, int width, int decimals, bool minus, char* out) {
+// when the field still fits with it), the sign, then blanks.  `Unsigned` is
+// 32 bits wide whenever R fits in it (the coordinates and most fields): the
+// digits then come off in cheaper arithmetic than in 64 bits.
+char* Write_Digits(std::uint32_t x, char* end) { return Write_Digits_32(x, end); }
+char* Write_Digits(std::uint64_t x, char* end) { return Write_Digits_64(x, end); }
+
+template <typename Unsigned>
+void Write_Field(Unsigned R, int width, int decimals, bool minus, char* out) {
   char* p = out + width;
   int count = decimals;
   while (count >= 2) {
@@ -364,7 +370,7 @@ void Write_Field_64(std::uint64_t R, int width, int decimals, bool minus, char* 
   }
   *--p = '.';
   if (R != 0) {
-    p = Write_Digits_64(R, p);
+    p = Write_Digits(R, p);
   } else if ((minus ? 1 : 0) + 2 + decimals <= width) {
     *--p = '0';  // 0.8 in `fixed 5.4` is .8000
   }
@@ -465,7 +471,10 @@ void Format_Fixed(float value, int width, int decimals, char* out) {
       Asterisks(width, out);
       return;
     }
-    Write_Field_64(R64, width, decimals, minus64, out);
+    if (R64 <= 0xFFFFFFFFu)
+      Write_Field(static_cast<std::uint32_t>(R64), width, decimals, minus64, out);
+    else
+      Write_Field(R64, width, decimals, minus64, out);
     return;
   }
 
