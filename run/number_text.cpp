@@ -12,6 +12,8 @@
 // the locale, and the text holds only digits, a sign and the letter E).
 #include "run/number_text.hpp"
 
+#include "run/fixed_text.hpp"
+
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -375,7 +377,7 @@ void Write_Field(Unsigned R, int width, int decimals, bool minus, char* out) {
     *--p = '0';  // 0.8 in `fixed 5.4` is .8000
   }
   if (minus) *--p = '-';
-  for (char* blank = out; blank < p; ++blank) *blank = ' ';
+  Fill_Blanks(out, static_cast<int>(p - out));
 }
 
 // Fills the field with asterisks.

@@ -672,8 +672,7 @@ Output_Record& Output_Record::text(std::string_view s) {
 // otherwise null (the field is then placed as far as the line has room).
 char* Output_Record::field_in_line(int width) {
   if (width <= 0 || cursor_ + width > Max_Line) return nullptr;
-  if (cursor_ > length_)
-    std::memset(line_ + length_, ' ', static_cast<std::size_t>(cursor_ - length_));
+  if (cursor_ > length_) Fill_Blanks(line_ + length_, cursor_ - length_);
   char* const at = line_ + cursor_;
   cursor_ += width;
   if (cursor_ > length_) length_ = cursor_;
