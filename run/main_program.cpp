@@ -13,6 +13,7 @@
 
 #include "output/datavalidation.hpp"
 #include "output/kml_fly.hpp"
+#include "output/kml_name.hpp"
 #include "output/kml_plot.hpp"
 #include "path/net_path.hpp"
 #include "path/oaa_boundary.hpp"
@@ -65,16 +66,7 @@ void Write_Run_Name_Prompt() {
 // blanks + ".kml", blank-padded, and the file of that name (without the
 // padding) is opened as `unit`, created empty when it does not exist.
 void Open_KML_File(int unit, std::string_view prefix, int Run_Name_Length) {
-  char name[100];
-  std::size_t length = 0;
-  const auto append = [&](std::string_view piece) {
-    for (char c : piece)
-      if (length < sizeof name) name[length++] = c;
-  };
-  append(prefix);
-  append(Run_Name.whole().substr(0, static_cast<std::size_t>(Run_Name_Length)));
-  append(".kml");
-  KML_File_Name.assign({name, length});
+  Set_KML_File_Name(prefix, Run_Name, Run_Name_Length, KML_File_Name);
   Open_Text_File(unit, KML_File_Name.trimmed(), false);
 }
 

@@ -24,22 +24,7 @@ std::string Blanks(std::size_t n) { return std::string(n, ' '); }
 // The first 56 lines: banner block, title block for run name "SOUTH", the
 // echo of the template's own sample values, outputs block.
 std::string Head(std::string_view run_name_line) {
-  return Crlf_Lines({
-      " ",
-      "    TALVORINplot program Version 1.01           ",
-      "    *********************************************",
-      "    *   *** Disclaimer ***                      *",
-      "    *       ----------                          *",
-      "    *  The liability responsability             *",
-      "    *  of the use and results of this program   *",
-      "    *  and its consequences,                    *",
-      "    *  lie solely on the user.                  *",
-      "    *  No guarantee is offered on accuracy      *",
-      "    *  or precision of results.                 *",
-      "    *  Use at your own risk.                    *",
-      "    *                                           *",
-      "    *********************************************",
-      " ",
+  return Expected_Banner + Crlf_Lines({
       " ------------------------------------",
       " DATAVALIDATION file",
       run_name_line,

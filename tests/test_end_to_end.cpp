@@ -60,23 +60,7 @@ const char* const Three_Points =
     " 2, 200, 1000, 47.0, 10.1, 90, 5, 150, 160, 9E20, 9E20, 9E20, 9E20, 0\r\n"
     " 3, 300, 2000, 47.0, 10.2, 90, 10, 150, 160, 9E20, 9E20, 9E20, 9E20, 0\r\n";
 
-const std::string Banner = Crlf_Lines({
-    " ",
-    "    TALVORINplot program Version 1.01           ",
-    "    *********************************************",
-    "    *   *** Disclaimer ***                      *",
-    "    *       ----------                          *",
-    "    *  The liability responsability             *",
-    "    *  of the use and results of this program   *",
-    "    *  and its consequences,                    *",
-    "    *  lie solely on the user.                  *",
-    "    *  No guarantee is offered on accuracy      *",
-    "    *  or precision of results.                 *",
-    "    *  Use at your own risk.                    *",
-    "    *                                           *",
-    "    *********************************************",
-    " ",
-});
+const std::string& Banner = Expected_Banner;
 
 // The first/last point table of the three-point path lowered by 10 ft:
 // value fields in columns 7-16, 18-27, 29-38, 40-49, 51-60 and 62-71.

@@ -94,3 +94,21 @@ Program_Result Run_Program(const fs::path& dir, std::string_view input) {
   fs::remove(err);
   return result;
 }
+
+const std::string Expected_Banner = Crlf_Lines({
+    " ",
+    "    TALVORINplot program Version 1.01           ",
+    "    *********************************************",
+    "    *   *** Disclaimer ***                      *",
+    "    *       ----------                          *",
+    "    *  The liability responsability             *",
+    "    *  of the use and results of this program   *",
+    "    *  and its consequences,                    *",
+    "    *  lie solely on the user.                  *",
+    "    *  No guarantee is offered on accuracy      *",
+    "    *  or precision of results.                 *",
+    "    *  Use at your own risk.                    *",
+    "    *                                           *",
+    "    *********************************************",
+    " ",
+});

@@ -31,6 +31,11 @@ void Write_File(const std::filesystem::path& file, std::string_view bytes);
 // Lines joined with CR LF after each (the program's line ends).
 std::string Crlf_Lines(std::initializer_list<std::string_view> lines);
 
+// The program's banner as the console and the validation listing show it:
+// an empty line, the version line, the twelve lines of the disclaimer box
+// and one more empty line, each ending with CR LF.
+extern const std::string Expected_Banner;
+
 // The option template (the 37 lines of Sample_Input_Options.txt, itself a
 // valid Input_Options.txt) with the fields of some lines (columns 56 to 70)
 // replaced: {line, value}.  Not the bundled example, whose values are those
