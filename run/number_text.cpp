@@ -613,6 +613,56 @@ bool Rest_Is_Word(Char_Reader reader, std::string_view word) {
   return reader.At_End();
 }
 
+// 10^0 to 10^10, each exactly a float.
+constexpr float Exact_Pow10[11] = {1.0f,   1.0e1f, 1.0e2f, 1.0e3f, 1.0e4f, 1.0e5f,
+                                   1.0e6f, 1.0e7f, 1.0e8f, 1.0e9f, 1.0e10f};
+
+// Parse_Short_Decimal: the common value-list token, an optional sign and
+// digits with at most one decimal point (a coordinate, a speed), converted
+// in one pass.  Returns true with `value` set when the token has that form
+// and its digits, trailing zeros apart, are an integer M of at most 2^24
+// with at most 10 decimals: M and 10^decimals are then exact floats and one
+// float division or multiplication, rounded once, is the nearest float, as
+// Parse_Number gives it.  False for every other token, which goes to
+// Parse_Number.
+bool Parse_Short_Decimal(std::string_view token, float& value) {
+  std::size_t at = 0;
+  bool negative = false;
+  if (at < token.size() && (token[at] == '+' || token[at] == '-')) {
+    negative = token[at] == '-';
+    ++at;
+  }
+  std::uint64_t M = 0;
+  int significant = 0;  // digits from the first non-zero one on
+  int fraction = 0;     // digits after the point
+  bool point = false;
+  for (; at < token.size(); ++at) {
+    const char c = token[at];
+    if (c >= '0' && c <= '9') {
+      if (point) ++fraction;
+      if (M != 0 || c != '0') {
+        if (++significant > 12) return false;  // a long number: the general way
+        M = M * 10u + static_cast<std::uint64_t>(c - '0');
+      }
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;  // an exponent, a word, a bad character: the general way
+    }
+  }
+  if (M == 0) return false;  // zero or no digit at all: the general way
+  int scale = -fraction;
+  while (M % 10u == 0) {  // trailing zeros go into the scale
+    M /= 10u;
+    ++scale;
+  }
+  if (M > (1u << 24) || scale < -10 || scale > 10) return false;
+  const float m = static_cast<float>(M);
+  const float result = scale >= 0 ? m * Exact_Pow10[scale] : m / Exact_Pow10[-scale];
+  value = negative ? -result : result;
+  return true;
+}
+
 // Parse_Number: the number syntax shared by the fixed-field input and the
 // value lists: an optional sign, digits with at most one decimal point and
 // at least one digit, an optional exponent (E, D or Q in either case and an
@@ -734,8 +784,6 @@ Number_Status Parse_Number(Char_Reader reader, int implied, float& value) {
       std::uint32_t M = 0;
       for (int k = 0; k < n; ++k) M = M * 10u + static_cast<std::uint32_t>(kept[k] - '0');
       if (M <= (1u << 24)) {
-        static constexpr float Exact_Pow10[11] = {1.0f,   1.0e1f, 1.0e2f, 1.0e3f, 1.0e4f, 1.0e5f,
-                                                  1.0e6f, 1.0e7f, 1.0e8f, 1.0e9f, 1.0e10f};
         const float m = static_cast<float>(M);
         const float result = s >= 0 ? m * Exact_Pow10[s] : m / Exact_Pow10[-s];
         value = negative ? -result : result;
@@ -792,6 +840,7 @@ Number_Status Parse_List_Number(std::string_view token, float& value) {
   // A quoted text is never a number.
   if (first == '\'' || first == '"') return Number_Status::Word_Or_Quote;
 
+  if (Parse_Short_Decimal(token, value)) return Number_Status::Ok;
   const Number_Status status = Parse_Number(Char_Reader{token, false}, 0, value);
   if (status != Number_Status::Not_A_Number) return status;
 
