@@ -3,6 +3,7 @@
 #include "output/kml_placemark.hpp"
 
 #include <cstddef>
+#include <cstring>
 
 #include "run/text_records.hpp"
 
@@ -25,16 +26,18 @@ void Scratch_Pad_Number_Text(float value, int width, int decimals,
   Input_Record(Scratch_Pad_Unit, false).text(10, number_text);
 
   // 4. Leading blanks go: the characters move left, blanks fill from the
-  // right; the length is counted without trailing blanks.
+  // right; the length is counted without trailing blanks.  Only the part
+  // up to the last non-blank moves (the rest is blanks either way).
+  const std::size_t last = static_cast<std::size_t>(number_text.trimmed_length());
   std::size_t first = 0;
-  while (first < number_text.size() && number_text.chars[first] == ' ') ++first;
+  while (first < last && number_text.chars[first] == ' ') ++first;
   if (first > 0) {
     std::size_t to = 0;
-    for (std::size_t from = first; from < number_text.size(); ++from)
+    for (std::size_t from = first; from < last; ++from)
       number_text.chars[to++] = number_text.chars[from];
-    while (to < number_text.size()) number_text.chars[to++] = ' ';
+    while (to < last) number_text.chars[to++] = ' ';
   }
-  length = number_text.trimmed_length();
+  length = static_cast<std::int32_t>(last - first);
 }
 
 namespace {
@@ -68,7 +71,11 @@ void Coordinate_Line(int unit, float longitude, float latitude, float altitude_m
     if (at < Line_Text.size()) Line_Text.chars[at++] = c;
   };
   const auto append = [&](const Fixed_Text<80>& text, std::int32_t text_length) {
-    for (std::int32_t k = 0; k < text_length; ++k) put(text.chars[static_cast<std::size_t>(k)]);
+    const std::size_t room = Line_Text.size() - at;
+    const std::size_t n = static_cast<std::size_t>(text_length) < room
+                              ? static_cast<std::size_t>(text_length) : room;
+    std::memcpy(Line_Text.chars.data() + at, text.chars.data(), n);
+    at += n;
   };
   append(Longitude_Text, longitude_length);
   put(',');

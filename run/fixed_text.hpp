@@ -10,6 +10,28 @@
 #include <cstring>
 #include <string_view>
 
+// Fill_Blanks: out[0 .. count-1] become blanks.  A field's or a line's run
+// of blanks is mostly short: up to 16 it is filled in two word stores
+// (overlapping, never outside the run) rather than by a call into the
+// library, whose start costs more than such a run.
+inline void Fill_Blanks(char* out, int count) {
+  constexpr std::uint64_t Eight_Blanks = 0x2020202020202020ull;
+  constexpr std::uint32_t Four_Blanks = 0x20202020u;
+  if (count > 16) {
+    std::memset(out, ' ', static_cast<std::size_t>(count));  // a long run
+  } else if (count >= 8) {
+    std::memcpy(out, &Eight_Blanks, 8);
+    std::memcpy(out + count - 8, &Eight_Blanks, 8);
+  } else if (count >= 4) {
+    std::memcpy(out, &Four_Blanks, 4);
+    std::memcpy(out + count - 4, &Four_Blanks, 4);
+  } else {
+    if (count >= 1) out[0] = ' ';
+    if (count >= 2) out[1] = ' ';
+    if (count >= 3) out[2] = ' ';
+  }
+}
+
 template <std::size_t N>
 struct Fixed_Text {
   std::array<char, N> chars;

@@ -12,6 +12,8 @@
 // the locale, and the text holds only digits, a sign and the letter E).
 #include "run/number_text.hpp"
 
+#include "run/fixed_text.hpp"
+
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -342,12 +344,18 @@ char* Write_Digits_128(Uint128 x, char* end) {
   return Write_Digits_64(static_cast<std::uint64_t>(x), end);
 }
 
-// Write_Field_64: the field of a rounded value that fits: R = |value| * 10^d
+// Write_Field: the field of a rounded value that fits: R = |value| * 10^d
 // as an integer (its last d digits are the decimals), the minus sign when it
 // is written.  The text is written from the right end of the field: the d
 // decimals, the point, the integer digits (or the 0 of a zero integer part
-// when the field still fits with it), the sign, then blanks.
-void Write_Field_64(std::uint64_t R, int width, int decimals, bool minus, char* out) {
+// when the field still fits with it), the sign, then blanks.  `Unsigned` is
+// 32 bits wide whenever R fits in it (the coordinates and most fields): the
+// digits then come off in cheaper arithmetic than in 64 bits.
+char* Write_Digits(std::uint32_t x, char* end) { return Write_Digits_32(x, end); }
+char* Write_Digits(std::uint64_t x, char* end) { return Write_Digits_64(x, end); }
+
+template <typename Unsigned>
+void Write_Field(Unsigned R, int width, int decimals, bool minus, char* out) {
   char* p = out + width;
   int count = decimals;
   while (count >= 2) {
@@ -364,12 +372,12 @@ void Write_Field_64(std::uint64_t R, int width, int decimals, bool minus, char* 
   }
   *--p = '.';
   if (R != 0) {
-    p = Write_Digits_64(R, p);
+    p = Write_Digits(R, p);
   } else if ((minus ? 1 : 0) + 2 + decimals <= width) {
     *--p = '0';  // 0.8 in `fixed 5.4` is .8000
   }
   if (minus) *--p = '-';
-  for (char* blank = out; blank < p; ++blank) *blank = ' ';
+  Fill_Blanks(out, static_cast<int>(p - out));
 }
 
 // Fills the field with asterisks.
@@ -465,7 +473,10 @@ void Format_Fixed(float value, int width, int decimals, char* out) {
       Asterisks(width, out);
       return;
     }
-    Write_Field_64(R64, width, decimals, minus64, out);
+    if (R64 <= 0xFFFFFFFFu)
+      Write_Field(static_cast<std::uint32_t>(R64), width, decimals, minus64, out);
+    else
+      Write_Field(R64, width, decimals, minus64, out);
     return;
   }
 
@@ -602,6 +613,56 @@ bool Rest_Is_Word(Char_Reader reader, std::string_view word) {
   return reader.At_End();
 }
 
+// 10^0 to 10^10, each exactly a float.
+constexpr float Exact_Pow10[11] = {1.0f,   1.0e1f, 1.0e2f, 1.0e3f, 1.0e4f, 1.0e5f,
+                                   1.0e6f, 1.0e7f, 1.0e8f, 1.0e9f, 1.0e10f};
+
+// Parse_Short_Decimal: the common value-list token, an optional sign and
+// digits with at most one decimal point (a coordinate, a speed), converted
+// in one pass.  Returns true with `value` set when the token has that form
+// and its digits, trailing zeros apart, are an integer M of at most 2^24
+// with at most 10 decimals: M and 10^decimals are then exact floats and one
+// float division or multiplication, rounded once, is the nearest float, as
+// Parse_Number gives it.  False for every other token, which goes to
+// Parse_Number.
+bool Parse_Short_Decimal(std::string_view token, float& value) {
+  std::size_t at = 0;
+  bool negative = false;
+  if (at < token.size() && (token[at] == '+' || token[at] == '-')) {
+    negative = token[at] == '-';
+    ++at;
+  }
+  std::uint64_t M = 0;
+  int significant = 0;  // digits from the first non-zero one on
+  int fraction = 0;     // digits after the point
+  bool point = false;
+  for (; at < token.size(); ++at) {
+    const char c = token[at];
+    if (c >= '0' && c <= '9') {
+      if (point) ++fraction;
+      if (M != 0 || c != '0') {
+        if (++significant > 12) return false;  // a long number: the general way
+        M = M * 10u + static_cast<std::uint64_t>(c - '0');
+      }
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;  // an exponent, a word, a bad character: the general way
+    }
+  }
+  if (M == 0) return false;  // zero or no digit at all: the general way
+  int scale = -fraction;
+  while (M % 10u == 0) {  // trailing zeros go into the scale
+    M /= 10u;
+    ++scale;
+  }
+  if (M > (1u << 24) || scale < -10 || scale > 10) return false;
+  const float m = static_cast<float>(M);
+  const float result = scale >= 0 ? m * Exact_Pow10[scale] : m / Exact_Pow10[-scale];
+  value = negative ? -result : result;
+  return true;
+}
+
 // Parse_Number: the number syntax shared by the fixed-field input and the
 // value lists: an optional sign, digits with at most one decimal point and
 // at least one digit, an optional exponent (E, D or Q in either case and an
@@ -723,8 +784,6 @@ Number_Status Parse_Number(Char_Reader reader, int implied, float& value) {
       std::uint32_t M = 0;
       for (int k = 0; k < n; ++k) M = M * 10u + static_cast<std::uint32_t>(kept[k] - '0');
       if (M <= (1u << 24)) {
-        static constexpr float Exact_Pow10[11] = {1.0f,   1.0e1f, 1.0e2f, 1.0e3f, 1.0e4f, 1.0e5f,
-                                                  1.0e6f, 1.0e7f, 1.0e8f, 1.0e9f, 1.0e10f};
         const float m = static_cast<float>(M);
         const float result = s >= 0 ? m * Exact_Pow10[s] : m / Exact_Pow10[-s];
         value = negative ? -result : result;
@@ -781,6 +840,7 @@ Number_Status Parse_List_Number(std::string_view token, float& value) {
   // A quoted text is never a number.
   if (first == '\'' || first == '"') return Number_Status::Word_Or_Quote;
 
+  if (Parse_Short_Decimal(token, value)) return Number_Status::Ok;
   const Number_Status status = Parse_Number(Char_Reader{token, false}, 0, value);
   if (status != Number_Status::Not_A_Number) return status;
 

@@ -17,10 +17,13 @@
 //   appended to needs no more memory than one block.  A short file that is
 //   written and read back over and over (the scratch pad) stays in its window
 //   and costs no system call.
+// - Whenever the window is written out, a file that held more than the run
+//   has written is cut to what the run has written (at its first write-out):
+//   at every moment the file on disk is a beginning of what the run writes,
+//   never the run's lines followed by an old tail.
 // - At close and at the end of the run, however it ends, what is not yet on
-//   disk is written, and a file that held more than the run left in it is
-//   cut to its new length.  A file that the run never writes to is never
-//   touched, so it keeps its content byte for byte.
+//   disk is written and cut the same way.  A file that the run never writes
+//   to is never touched, so it keeps its content byte for byte.
 //
 // Console output is gathered in one buffer and written to standard output
 // before the console is read, when the buffer grows large, before an error
@@ -48,6 +51,9 @@ namespace {
 // ---------------------------------------------------------------------------
 class Text_Buffer {
  public:
+  // Texts up to this length are copied and searched byte by byte.
+  static constexpr std::size_t Short_Text = 16;
+
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   const char* data() const { return chars_.get(); }
@@ -73,8 +79,16 @@ class Text_Buffer {
     return at;
   }
 
+  // A short text (the scratch pad's lines, a field) is copied in place: the
+  // library's copy costs more to start than such a text takes to copy.
   Text_Buffer& operator+=(std::string_view text) {
-    if (!text.empty()) std::memcpy(extend(text.size()), text.data(), text.size());
+    const std::size_t n = text.size();
+    if (n > Short_Text) {
+      std::memcpy(extend(n), text.data(), n);
+    } else if (n > 0) {
+      char* const at = extend(n);
+      for (std::size_t k = 0; k < n; ++k) at[k] = text[k];
+    }
     return *this;
   }
   Text_Buffer& operator+=(char c) {
@@ -88,9 +102,16 @@ class Text_Buffer {
     at[1] = '\n';
   }
 
-  // The first `c` at or after `from`, or npos.
+  // The first `c` at or after `from`, or npos.  The first few bytes are
+  // looked at one by one: a short line (the scratch pad's) ends there, and
+  // the library's search costs more to start than such a line takes.
   std::size_t find(char c, std::size_t from) const {
     if (from >= size_) return std::string_view::npos;
+    const std::size_t near_end = size_ - from < Short_Text ? size_ : from + Short_Text;
+    for (std::size_t k = from; k < near_end; ++k)
+      if (chars_[k] == c) return k;
+    if (near_end == size_) return std::string_view::npos;
+    from = near_end;
     const void* at = std::memchr(chars_.get() + from, c, size_ - from);
     return at == nullptr ? std::string_view::npos
                          : static_cast<std::size_t>(static_cast<const char*>(at) - chars_.get());
@@ -128,6 +149,10 @@ struct Open_File {
   std::size_t pos = 0;     // position: always at a line start (or the end)
   std::size_t line_start = 0;  // start of the line last read
   std::size_t disk_size = 0;   // length of the file on disk
+  // Where the handle stands after the last write-out, so that the next one,
+  // which mostly starts there, needs no seek; npos when unknown or when the
+  // handle was last read (a write after a read must seek).
+  std::size_t written_to = std::string_view::npos;
   // The content's first `disk_prefix` bytes stand unchanged on disk.  It is
   // never below `base`, and when the window does not reach the end it is
   // the whole content.
@@ -230,28 +255,29 @@ void Console_Output_Check() {
 }
 
 // Write_Pending: writes to disk the part of the window that is not yet
-// there (the window is then the file's tail).  Afterwards the whole content
-// stands on disk, perhaps followed by an old tail.  Returns false when the
-// file cannot be written.
+// there (the window is then the file's tail), and cuts off what followed it
+// on disk: afterwards the file on disk is the content, never the run's lines
+// followed by the tail of what the file held before.  A file that held more
+// than the run writes is cut at its first write-out; one that is only
+// appended to never needs it again.  Returns false when the file cannot be
+// written.
 bool Write_Pending(Open_File& f) {
-  if (f.disk_prefix >= f.size) return true;
-  if (std::fseek(f.handle, static_cast<long>(f.disk_prefix), SEEK_SET) != 0) return false;
-  const std::size_t rest = f.size - f.disk_prefix;
-  if (std::fwrite(f.window.data() + (f.disk_prefix - f.base), 1, rest, f.handle) != rest)
-    return false;
-  if (std::fflush(f.handle) != 0) return false;
-  f.disk_prefix = f.size;
-  if (f.disk_size < f.size) f.disk_size = f.size;
-  return true;
-}
-
-// Write_Out: brings the file on disk up to date with the content: the
-// pending part written, an old longer tail cut off.  Returns false when it
-// cannot be written.
-bool Write_Out(Open_File& f) {
-  if (f.read_only || f.handle == nullptr) return true;
-  if (!Write_Pending(f)) return false;
-  // The file held more than the run left in it: cut the rest off.
+  if (f.disk_prefix < f.size) {
+    if (f.written_to != f.disk_prefix) {
+      f.written_to = std::string_view::npos;
+      if (std::fseek(f.handle, static_cast<long>(f.disk_prefix), SEEK_SET) != 0) return false;
+    }
+    const std::size_t rest = f.size - f.disk_prefix;
+    f.written_to = std::string_view::npos;
+    if (std::fwrite(f.window.data() + (f.disk_prefix - f.base), 1, rest, f.handle) != rest)
+      return false;
+    if (std::fflush(f.handle) != 0) return false;
+    f.written_to = f.size;
+    f.disk_prefix = f.size;
+    if (f.disk_size < f.size) f.disk_size = f.size;
+  }
+  // The file held more than the run has left in it: cut the rest off.  (A
+  // file that the run never writes to has its own length and is never cut.)
   if (f.disk_size > f.size) {
     std::error_code ec;
     fs::resize_file(f.path, f.size, ec);
@@ -261,12 +287,20 @@ bool Write_Out(Open_File& f) {
   return true;
 }
 
+// Write_Out: brings the file on disk up to date with the content at close
+// and at the end of the run.  Returns false when it cannot be written.
+bool Write_Out(Open_File& f) {
+  if (f.read_only || f.handle == nullptr) return true;
+  return Write_Pending(f);
+}
+
 // Read_From_Disk: reads `count` bytes of the file at `offset` onto the end
 // of the window.  Only for content that stands on disk unchanged.  A failure
 // ends the run (error 39).
 void Read_From_Disk(Open_File& f, std::size_t offset, std::size_t count) {
   const std::size_t had = f.window.size();
   char* into = f.window.extend(count);
+  f.written_to = std::string_view::npos;
   if (std::fseek(f.handle, static_cast<long>(offset), SEEK_SET) != 0 ||
       std::fread(into, 1, count, f.handle) != count) {
     f.window.cut_to(had);
@@ -298,6 +332,7 @@ char Byte_Before_Position(Open_File& f) {
   if (f.pos > f.base) return f.window[f.pos - 1 - f.base];
   if (f.before_window_known) return f.before_window;
   char byte = 0;
+  f.written_to = std::string_view::npos;
   if (std::fseek(f.handle, static_cast<long>(f.pos - 1), SEEK_SET) != 0 ||
       std::fread(&byte, 1, 1, f.handle) != 1)
     Fail(Error_Read_Failed, "file cannot be read", f.unit, f.name);
@@ -386,11 +421,13 @@ bool Next_Line(int unit, std::string_view& line) {
   Fail(Error_End_Of_File, "a read met the end of the file", unit, Unit_Name(unit));
 }
 
-// Begin_Line: where a new line of `unit` is to be placed.  For a file,
-// whatever follows the position is dropped and the line will be the file's
-// last; an unterminated last line that a read met is ended first, so that
-// the new line stands on a line of its own.
-[[gnu::always_inline]] inline Text_Buffer& Begin_Line(int unit) {
+// Begin_Line: where a new line of `unit` is to be placed; `file` is set to
+// the open file (null for the console), for End_Line.  For a file, whatever
+// follows the position is dropped and the line will be the file's last; an
+// unterminated last line that a read met is ended first, so that the new
+// line stands on a line of its own.
+[[gnu::always_inline]] inline Text_Buffer& Begin_Line(int unit, Open_File*& file) {
+  file = nullptr;
   if (unit == Console) return console_out;
   Open_File* f = Find_File(unit);
   if (f == nullptr) Fail(Error_Write_Failed, "the file is not open", unit, Unit_Name(unit));
@@ -410,25 +447,30 @@ bool Next_Line(int unit, std::string_view& line) {
   f->window.cut_to(f->pos - f->base);
   f->size = f->pos;
   if (f->disk_prefix > f->pos) f->disk_prefix = f->pos;
-  const char last = Byte_Before_Position(*f);
-  if (f->pos > 0 && last != '\n') f->window += last == '\r' ? "\n" : "\r\n";
+  // At the start of the file (the scratch pad after going back) there is
+  // no line before to end.
+  if (f->pos > 0) {
+    const char last = Byte_Before_Position(*f);
+    if (last != '\n') f->window += last == '\r' ? "\n" : "\r\n";
+  }
   f->line_start = f->base + f->window.size();
+  file = f;
   return f->window;
 }
 
 // End_Line: ends the line begun by Begin_Line with CR LF.  A file's window
 // that has grown to a block is written out and emptied.
-[[gnu::always_inline]] inline void End_Line(int unit, Text_Buffer& target) {
+[[gnu::always_inline]] inline void End_Line(Open_File* file, Text_Buffer& target) {
   target.append_line_end();
-  if (unit == Console) {
+  if (file == nullptr) {
     Console_Output_Check();
     return;
   }
-  Open_File& f = *Find_File(unit);
+  Open_File& f = *file;
   f.size = f.base + f.window.size();
   f.pos = f.size;
   if (f.window.size() >= Block_Size) {
-    if (!Write_Pending(f)) Fail(Error_Write_Failed, "file cannot be written", unit, f.name);
+    if (!Write_Pending(f)) Fail(Error_Write_Failed, "file cannot be written", f.unit, f.name);
     f.before_window = f.window.back();
     f.before_window_known = true;
     f.base = f.size;
@@ -437,9 +479,10 @@ bool Next_Line(int unit, std::string_view& line) {
 }
 
 void Write_Line(int unit, std::string_view text) {
-  Text_Buffer& target = Begin_Line(unit);
+  Open_File* file;
+  Text_Buffer& target = Begin_Line(unit, file);
   target += text;
-  End_Line(unit, target);
+  End_Line(file, target);
 }
 
 }  // namespace
@@ -526,6 +569,7 @@ void Open_Text_File(int unit, std::string_view name, bool must_exist) {
   f->line_start = 0;
   f->disk_size = size;
   f->disk_prefix = size;
+  f->written_to = std::string_view::npos;
   f->before_window_known = false;
 }
 
@@ -583,10 +627,11 @@ int Close_All_Files() {
 // Output.
 // ---------------------------------------------------------------------------
 void Write_Free_Format_Line(int unit, std::initializer_list<std::string_view> texts) {
-  Text_Buffer& target = Begin_Line(unit);
+  Open_File* file;
+  Text_Buffer& target = Begin_Line(unit, file);
   target += ' ';
   for (std::string_view t : texts) target += t;
-  End_Line(unit, target);
+  End_Line(file, target);
 }
 
 void Write_Empty_Line(int unit) { Write_Line(unit, {}); }
@@ -621,8 +666,25 @@ Output_Record& Output_Record::text(std::string_view s) {
   return *this;
 }
 
+// field_in_line: when the field of `width` columns fits on the line
+// at the cursor, the columns passed over become blanks and the place of the
+// field is returned, for the field to be formatted straight into the line;
+// otherwise null (the field is then placed as far as the line has room).
+char* Output_Record::field_in_line(int width) {
+  if (width <= 0 || cursor_ + width > Max_Line) return nullptr;
+  if (cursor_ > length_) Fill_Blanks(line_ + length_, cursor_ - length_);
+  char* const at = line_ + cursor_;
+  cursor_ += width;
+  if (cursor_ > length_) length_ = cursor_;
+  return at;
+}
+
 Output_Record& Output_Record::integer(std::int32_t value, int width) {
   if (width > Max_Field_Width) width = Max_Field_Width;
+  if (char* at = field_in_line(width)) {
+    Format_Integer(value, width, at);
+    return *this;
+  }
   char field[Max_Field_Width];
   Format_Integer(value, width, field);
   place(field, width);
@@ -631,6 +693,10 @@ Output_Record& Output_Record::integer(std::int32_t value, int width) {
 
 Output_Record& Output_Record::fixed(float value, int width, int decimals) {
   if (width > Max_Field_Width) width = Max_Field_Width;
+  if (char* at = field_in_line(width)) {
+    Format_Fixed(value, width, decimals, at);
+    return *this;
+  }
   char field[Max_Field_Width];
   Format_Fixed(value, width, decimals, field);
   place(field, width);

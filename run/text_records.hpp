@@ -17,7 +17,9 @@
 //
 // Output is buffered in memory: a file's lines go to disk in blocks of
 // 64 KiB as the file grows, and the rest when it is closed and at the end
-// of the run, however the run ends.  A long file is never held whole in
+// of the run, however the run ends.  When the first block goes out, an
+// older, longer content is cut to what the run has written, so that the
+// file on disk is always a beginning of what the run writes.  A long file is never held whole in
 // memory: one to be read comes in in one piece when it is at most 4 MiB
 // long (a clinp.txt of the largest path), a longer one a block at a time.
 //
@@ -120,6 +122,7 @@ class Output_Record {
 
  private:
   void place(const char* chars, int count);
+  char* field_in_line(int width);
 
   int unit_;
   int cursor_ = 0;  // 0-based column of the next character

@@ -287,22 +287,44 @@ std::string Long_Lines(int count) {
   return all;
 }
 
-// 3 MB of lines over an older file of 5 MB: the first blocks reach the disk
-// while the file grows, the old tail is cut off at the end.
+// 3 MB of lines over an older file of 5 MB: the file keeps its old content
+// until the first block goes out; from then on the file on disk is always
+// what was written so far up to the last block out, with no old tail after
+// it; the rest reaches the disk at the end.
 TEST_F(Text_Records, ALongFileGoesOutInBlocksAndItsOldLongerContentIsCut) {
   const int lines = 3000000 / 43;
   const std::string old(5000000, 'o');
   Write_File("TLplot_A.kml", old);
   Open_Text_File(10, "TLplot_A.kml", false);
   EXPECT_EQ(Read_File("TLplot_A.kml"), old);  // untouched until the first write
-  Write_Long_Lines(10, lines);
   const std::string expected = Long_Lines(lines);
+  // Line by line until the file on disk changes: the first block is out,
+  // and the file is then exactly the lines written so far.
+  std::size_t written = 0;
+  int k = 0;
+  while (k < lines && fs::file_size("TLplot_A.kml") == old.size()) {
+    Output_Record(10).text(Long_Line(k)).write();
+    written += Long_Line(k).size() + 2;
+    ++k;
+  }
+  ASSERT_LT(k, lines);
+  ASSERT_GT(written, 4096u);  // a block of many lines, not one line at a time
+  EXPECT_TRUE(Read_File("TLplot_A.kml") == expected.substr(0, written));
+  // The rest, line by line too: after every line the file on disk is a
+  // beginning of the lines, and it grows in blocks of the same size.
+  bool always_a_beginning = true;
+  std::size_t largest_on_disk = written;
+  for (; k < lines; ++k) {
+    Output_Record(10).text(Long_Line(k)).write();
+    written += Long_Line(k).size() + 2;
+    const std::size_t on_disk = fs::file_size("TLplot_A.kml");
+    if (on_disk > written || on_disk < largest_on_disk) always_a_beginning = false;
+    largest_on_disk = on_disk;
+  }
+  EXPECT_TRUE(always_a_beginning);
   const std::string midway = Read_File("TLplot_A.kml");
-  // The first 2 MiB are on disk (whole blocks went out as the file grew),
-  // the old tail after what was written stays until the end of the run.
-  ASSERT_EQ(midway.size(), old.size());
-  EXPECT_TRUE(midway.compare(0, 2 * 1048576, expected, 0, 2 * 1048576) == 0);
-  EXPECT_TRUE(midway.compare(3000000, 2000000, old, 3000000, 2000000) == 0);
+  EXPECT_GT(midway.size(), 2u * 1048576);  // the first 2 MiB went out as the file grew
+  EXPECT_TRUE(expected.compare(0, midway.size(), midway) == 0);
   EXPECT_EQ(Close_All_Files(), 0);
   EXPECT_TRUE(Read_File("TLplot_A.kml") == expected);
 }
