@@ -22,13 +22,17 @@ void Scratch_Pad_Number_Text(float value, int width, int decimals,
 
   // 3. Read back as `text 10`: the first 10 characters of the 80, the rest
   // (the 10th too for a field of 9) blank.
+  constexpr std::size_t Read_Width = 10;
   Go_Back_To_Start(Scratch_Pad_Unit);
-  Input_Record(Scratch_Pad_Unit, false).text(10, number_text);
+  Input_Record(Scratch_Pad_Unit, false).text(static_cast<int>(Read_Width), number_text);
 
   // 4. Leading blanks go: the characters move left, blanks fill from the
   // right; the length is counted without trailing blanks.  Only the part
-  // up to the last non-blank moves (the rest is blanks either way).
-  const std::size_t last = static_cast<std::size_t>(number_text.trimmed_length());
+  // up to the last non-blank moves (the rest is blanks either way).  The
+  // read filled only the first 10 of the 80 characters and blanked the
+  // rest, so the last non-blank is looked for among those 10.
+  std::size_t last = Read_Width;
+  while (last > 0 && number_text.chars[last - 1] == ' ') --last;
   std::size_t first = 0;
   while (first < last && number_text.chars[first] == ' ') ++first;
   if (first > 0) {
