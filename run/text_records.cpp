@@ -327,9 +327,12 @@ void Load_Window(Open_File& f, std::size_t from) {
 // Byte_Before_Position: the content's byte just before the position, or 0 at
 // the start.  Read from disk only when neither the window nor its edge
 // knows it (the content there stands on disk unchanged).
-char Byte_Before_Position(Open_File& f) {
+//
+// Byte_Before_Window is its part for a position at or before the window's
+// start; the byte in the window, the common case of a line written after
+// another, is taken in the caller, out of a call.
+char Byte_Before_Window(Open_File& f) {
   if (f.pos == 0) return 0;
-  if (f.pos > f.base) return f.window[f.pos - 1 - f.base];
   if (f.before_window_known) return f.before_window;
   char byte = 0;
   f.written_to = std::string_view::npos;
@@ -337,6 +340,12 @@ char Byte_Before_Position(Open_File& f) {
       std::fread(&byte, 1, 1, f.handle) != 1)
     Fail(Error_Read_Failed, "file cannot be read", f.unit, f.name);
   return byte;
+}
+
+[[gnu::always_inline]] inline char Byte_Before_Position(Open_File& f) {
+  // A position past the window's start is past the file's start too.
+  if (f.pos > f.base) return f.window[f.pos - 1 - f.base];
+  return Byte_Before_Window(f);
 }
 
 // Release: closes the handle and frees the unit, without writing.
