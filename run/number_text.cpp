@@ -354,10 +354,12 @@ char* Write_Digits_128(Uint128 x, char* end) {
 char* Write_Digits(std::uint32_t x, char* end) { return Write_Digits_32(x, end); }
 char* Write_Digits(std::uint64_t x, char* end) { return Write_Digits_64(x, end); }
 
+// Write_Decimals: the last `count` digits of R written before `p`, two at a
+// time from the right; R loses them.  Returns the new start.  Built with a
+// fixed count for the usual decimals of the records, so that the steps are
+// laid out straight, without a loop to count.
 template <typename Unsigned>
-void Write_Field(Unsigned R, int width, int decimals, bool minus, char* out) {
-  char* p = out + width;
-  int count = decimals;
+[[gnu::always_inline]] inline char* Write_Decimals(Unsigned& R, int count, char* p) {
   while (count >= 2) {
     const std::uint32_t pair = static_cast<std::uint32_t>(R % 100u) * 2u;
     R /= 100u;
@@ -369,6 +371,17 @@ void Write_Field(Unsigned R, int width, int decimals, bool minus, char* out) {
   if (count == 1) {
     *--p = static_cast<char>('0' + R % 10u);
     R /= 10u;
+  }
+  return p;
+}
+
+template <typename Unsigned>
+void Write_Field(Unsigned R, int width, int decimals, bool minus, char* out) {
+  char* p = out + width;
+  switch (decimals) {
+    case 3: p = Write_Decimals(R, 3, p); break;
+    case 5: p = Write_Decimals(R, 5, p); break;
+    default: p = Write_Decimals(R, decimals, p); break;
   }
   *--p = '.';
   if (R != 0) {
