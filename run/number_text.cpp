@@ -398,6 +398,67 @@ void Asterisks(int width, char* out) {
   for (int k = 0; k < width; ++k) out[k] = '*';
 }
 
+// Format_Fixed_128: `fixed w.d` of a finite value m * 2^e (m < 2^24, sign
+// apart) whose field is wider than 19 or has more than 11 decimals, in
+// 128-bit arithmetic.  Kept out of Format_Fixed, whose usual fields need
+// none of its registers.
+[[gnu::noinline]] void Format_Fixed_128(bool negative, std::uint32_t m, int e, int width,
+                                        int decimals, char* out) {
+  // R = m * 10^d * 2^e rounded to an integer, an exact tie to even.
+  Uint128 R;
+  if (e >= 0) {
+    R = (Uint128{m} << e) * Pow10.value[decimals];
+  } else {
+    const Uint128 P = Uint128{m} * Pow10.value[decimals];
+    const int k = -e;
+    if (k >= 127) {
+      R = 0;  // P < 2^124: below a half
+    } else {
+      R = P >> k;
+      const Uint128 rest = P - (R << k);
+      const Uint128 half = Uint128{1} << (k - 1);
+      if (rest > half || (rest == half && (R & 1u) != 0)) ++R;
+    }
+  }
+
+  // A value that is zero or rounds to zero carries no minus sign.
+  const bool minus = negative && R != 0;
+  // The sign, the point and the d decimals must fit, and so must the
+  // digits of R with the sign: R < 10^(w - 1 - sign).
+  if ((minus && decimals + 2 > width) || R >= Pow10.value[width - 1 - (minus ? 1 : 0)]) {
+    Asterisks(width, out);
+    return;
+  }
+
+  // The text is built from the right: the d decimals (the last d digits of
+  // R, with leading zeros when R has fewer), the point, the integer digits.
+  char text[48];
+  char* const end = text + sizeof text;
+  char* digits = R > ~std::uint64_t{0} ? Write_Digits_128(R, end)
+                                       : Write_Digits_64(static_cast<std::uint64_t>(R), end);
+  if (R == 0) ++digits;  // no digit at all: the decimals are all zeros below
+  int count = static_cast<int>(end - digits);
+  while (count < decimals) {
+    *--digits = '0';
+    ++count;
+  }
+  // The point goes in before the last d digits: move the integer digits
+  // one place to the left.
+  const int integer_digits = count - decimals;
+  char* start = digits - 1;
+  for (int k = 0; k < integer_digits; ++k) start[k] = digits[k];
+  start[integer_digits] = '.';
+  // The integer part is 0: its 0 is written only when the field still fits
+  // with it (0.8 in `fixed 5.4` is .8000).
+  if (integer_digits == 0 && (minus ? 1 : 0) + 2 + decimals <= width) *--start = '0';
+  if (minus) *--start = '-';
+
+  const int length = static_cast<int>(end - start);
+  const int blanks = width - length;
+  for (int k = 0; k < blanks; ++k) out[k] = ' ';
+  for (int k = 0; k < length; ++k) out[blanks + k] = start[k];
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -493,59 +554,7 @@ void Format_Fixed(float value, int width, int decimals, char* out) {
     return;
   }
 
-  // R = m * 10^d * 2^e rounded to an integer, an exact tie to even.
-  Uint128 R;
-  if (e >= 0) {
-    R = (Uint128{m} << e) * Pow10.value[decimals];
-  } else {
-    const Uint128 P = Uint128{m} * Pow10.value[decimals];
-    const int k = -e;
-    if (k >= 127) {
-      R = 0;  // P < 2^124: below a half
-    } else {
-      R = P >> k;
-      const Uint128 rest = P - (R << k);
-      const Uint128 half = Uint128{1} << (k - 1);
-      if (rest > half || (rest == half && (R & 1u) != 0)) ++R;
-    }
-  }
-
-  // A value that is zero or rounds to zero carries no minus sign.
-  const bool minus = negative && R != 0;
-  // The sign, the point and the d decimals must fit, and so must the
-  // digits of R with the sign: R < 10^(w - 1 - sign).
-  if ((minus && decimals + 2 > width) || R >= Pow10.value[width - 1 - (minus ? 1 : 0)]) {
-    Asterisks(width, out);
-    return;
-  }
-
-  // The text is built from the right: the d decimals (the last d digits of
-  // R, with leading zeros when R has fewer), the point, the integer digits.
-  char text[48];
-  char* const end = text + sizeof text;
-  char* digits = R > ~std::uint64_t{0} ? Write_Digits_128(R, end)
-                                       : Write_Digits_64(static_cast<std::uint64_t>(R), end);
-  if (R == 0) ++digits;  // no digit at all: the decimals are all zeros below
-  int count = static_cast<int>(end - digits);
-  while (count < decimals) {
-    *--digits = '0';
-    ++count;
-  }
-  // The point goes in before the last d digits: move the integer digits
-  // one place to the left.
-  const int integer_digits = count - decimals;
-  char* start = digits - 1;
-  for (int k = 0; k < integer_digits; ++k) start[k] = digits[k];
-  start[integer_digits] = '.';
-  // The integer part is 0: its 0 is written only when the field still fits
-  // with it (0.8 in `fixed 5.4` is .8000).
-  if (integer_digits == 0 && (minus ? 1 : 0) + 2 + decimals <= width) *--start = '0';
-  if (minus) *--start = '-';
-
-  const int length = static_cast<int>(end - start);
-  const int blanks = width - length;
-  for (int k = 0; k < blanks; ++k) out[k] = ' ';
-  for (int k = 0; k < length; ++k) out[blanks + k] = start[k];
+  Format_Fixed_128(negative, m, e, width, decimals, out);
 }
 
 // ---------------------------------------------------------------------------
