@@ -189,7 +189,8 @@ bool error_line_written = false;  // an error line went to standard error in thi
 constexpr std::size_t Console_Flush_Size = 64 * 1024;
 
 // Find_File: the open file of `unit`, or null.  The file last found is
-// tried first: the writers use one file for many lines in a row.
+// tried first: the writers use one file for many lines in a row.  It is
+// always an open one (Release forgets it), so it needs no test of that.
 //
 // This and the line routines below are built into their callers (a number
 // that goes through the scratch pad takes eight of these calls), and the
@@ -197,7 +198,7 @@ constexpr std::size_t Console_Flush_Size = 64 * 1024;
 Open_File* last_found = nullptr;
 
 [[gnu::always_inline]] inline Open_File* Find_File(int unit) {
-  if (last_found != nullptr && last_found->in_use && last_found->unit == unit) return last_found;
+  if (last_found != nullptr && last_found->unit == unit) return last_found;
   for (Open_File& f : files)
     if (f.in_use && f.unit == unit) {
       last_found = &f;
@@ -351,6 +352,7 @@ char Byte_Before_Window(Open_File& f) {
 // Release: closes the handle and frees the unit, without writing.
 void Release(Open_File& f) {
   if (f.handle != nullptr) std::fclose(f.handle);
+  if (last_found == &f) last_found = nullptr;  // it points only at an open file
   f = Open_File{};
 }
 
