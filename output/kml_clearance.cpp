@@ -7,12 +7,12 @@
 namespace {
 
 // OAA_Boundary columns.
-constexpr int Left_Long = 1;
-constexpr int Left_Lat = 2;
-constexpr int Track_Distance = 3;
-constexpr int Right_Lat = 4;
-constexpr int Right_Long = 5;
-constexpr int Altitude = 6;
+using boundary_column::Altitude;
+using boundary_column::Left_Lat;
+using boundary_column::Left_Long;
+using boundary_column::Right_Lat;
+using boundary_column::Right_Long;
+constexpr int Track_Distance = boundary_column::TrkDist;
 
 // The first and last rows the two sections may touch: never before row 1
 // nor past row 11000, whatever the counts say.

@@ -7,16 +7,6 @@
 
 #include "run/path_tables.hpp"
 
-// Fields of an OAA_Boundary row.
-namespace boundary_column {
-inline constexpr int Left_Long = 1;
-inline constexpr int Left_Lat = 2;
-inline constexpr int TrkDist = 3;  // track distance (ft)
-inline constexpr int Right_Lat = 4;
-inline constexpr int Right_Long = 5;
-inline constexpr int Altitude = 6;  // NET height plus reference zero (ft)
-}  // namespace boundary_column
-
 // Build_OAA_Boundary: fills OAA_Boundary from the edge lines of the OAA type
 // (or the input's splay columns for type 4) and sets OAA_Count, which is
 // NET_Count plus the corner rows inserted and never more than Max_Rows.

@@ -65,6 +65,15 @@ using Splay_Table = Column_Table<20>;
 // (ft), 4 right latitude, 5 right longitude, 6 altitude (ft).
 using Boundary_Table = Column_Table<6>;
 
+namespace boundary_column {
+inline constexpr int Left_Long = 1;
+inline constexpr int Left_Lat = 2;
+inline constexpr int TrkDist = 3;  // track distance (ft)
+inline constexpr int Right_Lat = 4;
+inline constexpr int Right_Long = 5;
+inline constexpr int Altitude = 6;  // NET height plus reference zero (ft)
+}  // namespace boundary_column
+
 // The run's four tables.
 extern Path_Table GRS_Path;
 extern Path_Table NET_Path;
