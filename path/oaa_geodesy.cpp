@@ -104,30 +104,50 @@ void Offset_LatLong(float lat0, float long0, float bearing, float along, float a
 //   x1a, y1a, x1b, y1b   two points of line 1
 //   x2a, y2a, x2b, y2b   two points of line 2
 //   x, y                 set: the intersection
-// Slope and intercept of each line, then the crossing; a vertical line
-// (x difference exactly zero) takes its own x instead, line 2 tested after
-// line 1, so that with both vertical x is x2a and y is not finite.
+// The crossing is found as the fraction u of the way from point a to point
+// b of line 1, by the cross products of the two lines' steps and of the
+// step between their first points; then a vertical line (x difference
+// exactly zero) takes its own x instead, line 2 tested after line 1, so
+// that with both vertical x is x2a and y is not finite.
 // Notes:
+//   - The OAA's edge lines are given in longitude and latitude; on a leg
+//     flown north or south they are nearly vertical there.  A slope and
+//     intercept would then cancel thousands of degrees in float and put the
+//     crossing hundreds of feet off; the steps and the fraction keep every
+//     term of the size of the lines themselves.
+//   - The slopes serve only the vertical cases, as before.
 //   - A NaN difference is not zero.
-//   - Parallel lines are not tested for: the slopes' difference is zero and
-//     x and y come out infinite, or NaN when the lines coincide.
+//   - Parallel lines are not tested for: the cross product of the steps is
+//     zero and x and y come out infinite, or NaN when the lines coincide.
 void Intersect_Lines(float x1a, float y1a, float x1b, float y1b, float x2a, float y2a, float x2b,
                      float y2b, float& x, float& y) {
-  // 1. Slopes and intercepts, and the crossing of the two.
+  // 1. The steps of the two lines and from the first point of line 1 to
+  // the first point of line 2.
+  const float d1x = x1b - x1a;
+  const float d1y = y1b - y1a;
+  const float d2x = x2b - x2a;
+  const float d2y = y2b - y2a;
+  const float ex = x2a - x1a;
+  const float ey = y2a - y1a;
+
+  // 2. The fraction along line 1 at which line 2 crosses it.
+  const float numerator = ex * d2y - ey * d2x;
+  const float denominator = d1x * d2y - d1y * d2x;
+  const float u = numerator / denominator;
+
+  // 3. The crossing.
+  x = x1a + u * d1x;
+  y = y1a + u * d1y;
+
+  // 4. Line 1 vertical.
   const float s1 = (y1a - y1b) / (x1a - x1b);
   const float s2 = (y2a - y2b) / (x2a - x2b);
-  const float b1 = y1b - x1b * s1;
-  const float b2 = y2b - x2b * s2;
-  x = (b2 - b1) / (s1 - s2);
-  y = b1 + s1 * x;
-
-  // 2. Line 1 vertical.
   if (x1a - x1b == 0.0f) {
     x = x1a;
     y = y2b + (x1a - x2b) * s2;
   }
 
-  // 3. Line 2 vertical; decides when both are.
+  // 5. Line 2 vertical; decides when both are.
   if (x2a - x2b == 0.0f) {
     x = x2a;
     y = y1b + (x2a - x1b) * s1;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -460,7 +461,7 @@ TEST_F(Listing_End_To_End, EachOaaTypeListsItsTablesWhole) {
       {"1.", OAA_Heading + Crlf_Lines({
                  "          1  -17.3995  -66.16067     190.0   -17.4005  -66.15934",
                  "          2  -17.3895  -66.15067     290.0   -17.3905  -66.14934",
-                 "          3  -17.3515  -66.11266     672.3   -17.3523  -66.11110",
+                 "          3  -17.3514  -66.11258     670.7   -17.3525  -66.11126",
                  "          4  -17.3795  -66.14066     390.0   -17.3805  -66.13934",
              }) + Heading_300ft + Rows_300ft + Splay_Heading +
              Crlf_Lines({
@@ -506,6 +507,76 @@ TEST_F(Listing_End_To_End, EachOaaTypeListsItsTablesWhole) {
     Replace_Echo_Field(head, 17, std::string("      ") + c.selection);
     EXPECT_EQ(Read_File(dir.path() / "DATAVALIDATION.txt"),
               head + GROSS_Table + NET_Table + c.tables);
+  }
+}
+
+// Nine points flown at a true course of 359.9 from 45 N 100 E, climbing
+// 50 ft per 1000 ft, spaced so that the AC 120-91 half-width reaches 300 ft
+// (at 4800 ft) and 3000 ft (at 48000 ft) halfway between two rows: rows 3
+// and 4 (4300 and 5300 ft), rows 7 and 8 (47500 and 48500 ft).
+const char* const Northbound_Points =
+    " 1, 500, 0, 45.0000000, 100.0000000, 359.9, 0.0, 150, 160, 9E20, 9E20, 9E20, 9E20, 0\r\n"
+    " 2, 600, 2000, 45.0054860, 99.9999865, 359.9, 7.4, 150, 160, 9E20, 9E20, 9E20, 9E20, 0\r\n"
+    " 3, 715, 4300, 45.0117948, 99.9999709, 359.9, 15.9, 150, 160, 9E20, 9E20, 9E20, 9E20, 0\r\n"
+    " 4, 765, 5300, 45.0145378, 99.9999641, 359.9, 19.6, 150, 160, 9E20, 9E20, 9E20, 9E20, 0\r\n"
+    " 5, 1500, 20000, 45.0548595, 99.9998646, 359.9, 74.1, 150, 160, 9E20, 9E20, 9E20, 9E20, 0\r\n"
+    " 6, 2500, 40000, 45.1097191, 99.9997292, 359.9, 148.1, 150, 160, 9E20, 9E20, 9E20, 9E20, 0\r\n"
+    " 7, 2875, 47500, 45.1302914, 99.9996784, 359.9, 175.9, 150, 160, 9E20, 9E20, 9E20, 9E20, 0\r\n"
+    " 8, 2925, 48500, 45.1330343, 99.9996716, 359.9, 179.6, 150, 160, 9E20, 9E20, 9E20, 9E20, 0\r\n"
+    " 9, 3250, 55000, 45.1508637, 99.9996276, 359.9, 203.7, 150, 160, 9E20, 9E20, 9E20, 9E20, 0\r\n";
+
+// The OAA table of a listing: per row the five values after its number.
+std::vector<std::vector<double>> OAA_Table_Rows(const std::string& listing) {
+  std::vector<std::vector<double>> rows;
+  std::size_t at = listing.find("   OAA  loc");
+  if (at == std::string::npos) return rows;
+  at = listing.find("\r\n", at) + 2;
+  for (std::size_t end; (end = listing.find("\r\n", at)) != at && end != std::string::npos;
+       at = end + 2) {
+    std::istringstream line(listing.substr(at, end - at));
+    double loc, value;
+    std::vector<double> row;
+    line >> loc;
+    while (line >> value) row.push_back(value);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// A northbound AC 120-91 departure: its edge lines are nearly vertical in
+// longitude and latitude, and both corner rows still lie between the rows
+// around them (OAA rows 4 and 9, with NET rows 3 and 4, then 7 and 8, on
+// either side), at the seams: their altitudes, which are interpolated with
+// the same fraction as their track distances, are those of 4800 ft (830 ft)
+// and 48000 ft (2990 ft) within a foot: within the 2 ft steps of a float
+// longitude near 100 degrees, seen along lines that part at 1:16.
+TEST_F(Listing_End_To_End, TheCornersOfANorthboundOaaLieBetweenTheirRows) {
+  Write_File(dir.path() / "Input_Options.txt",
+             Example_Options_With({{7, "10.0"}, {8, "0.0"}, {14, "1."}, {17, "1."}}));
+  Write_File(dir.path() / "clinp.txt", Northbound_Points);
+  const Program_Result run = Run_Program(dir.path(), "NORTH\n\n");
+  ASSERT_EQ(run.exit_status, 0) << run.errors;
+
+  const auto rows = OAA_Table_Rows(Read_File(dir.path() / "DATAVALIDATION.txt"));
+  ASSERT_EQ(rows.size(), 11u);
+  enum { Left_Lat, Left_Long, Height, Right_Lat, Right_Long };
+  const struct {
+    std::size_t row;  // 1-based, as listed
+    double height;
+  } corners[] = {{4, 830.0}, {9, 2990.0}};
+  for (const auto& corner : corners) {
+    SCOPED_TRACE(corner.row);
+    const auto& before = rows.at(corner.row - 2);
+    const auto& row = rows.at(corner.row - 1);
+    const auto& after = rows.at(corner.row);
+    ASSERT_EQ(row.size(), 5u);
+    EXPECT_NEAR(row[Height], corner.height, 1.0);
+    for (int field : {Left_Lat, Height, Right_Lat}) {
+      EXPECT_GT(row[field], before[field]) << field;
+      EXPECT_LT(row[field], after[field]) << field;
+    }
+    EXPECT_LT(row[Left_Long], 100.0);
+    EXPECT_GT(row[Right_Long], 100.0);
   }
 }
 

@@ -393,11 +393,10 @@ class OAA_Corner_Test : public OAA_Boundary_Test {
 };
 
 // Flown north: the fraction is the written one, in latitude, bit for bit.
-// The 300 ft edge line is then nearly vertical in longitude and latitude,
-// and the slope-intercept crossing loses much of its latitude in float
-// (the intercept cancels a product near 30000 degrees), so the first
-// corner lands some 490 ft before its seam; the second, less steep, lies
-// between its rows.
+// The edge lines are then nearly vertical in longitude and latitude (the
+// 300 ft line one float step wide between rows 4 and 5); both corners still
+// lie between the rows around them, at the seams of 3336 ft and 46536 ft
+// within the float noise.
 TEST_F(OAA_Corner_Test, ANorthboundLegKeepsTheWrittenFraction) {
   Build_Leg(0.0f);
   EXPECT_EQ(OAA_Count, Rows + 2);
@@ -411,8 +410,12 @@ TEST_F(OAA_Corner_Test, ANorthboundLegKeepsTheWrittenFraction) {
     EXPECT_LT(OAA_Boundary.at(c, Left_Long), 10.0f);
     EXPECT_GT(OAA_Boundary.at(c, Right_Long), 10.0f);
   }
-  EXPECT_GT(OAA_Boundary.at(8, TrkDist), OAA_Boundary.at(7, TrkDist));
-  EXPECT_LT(OAA_Boundary.at(8, TrkDist), OAA_Boundary.at(9, TrkDist));
+  EXPECT_NEAR(OAA_Boundary.at(5, TrkDist), 3336.0f, 5.0f);
+  EXPECT_NEAR(OAA_Boundary.at(8, TrkDist), 46536.0f, 5.0f);
+  for (int c : {5, 8}) {
+    EXPECT_GT(OAA_Boundary.at(c, TrkDist), OAA_Boundary.at(c - 1, TrkDist)) << c;
+    EXPECT_LT(OAA_Boundary.at(c, TrkDist), OAA_Boundary.at(c + 1, TrkDist)) << c;
+  }
 
   // Rows around the corners: NET rows 4 and 5, then 6 and 7.
   Expect_Row_From(4, 4, Source::Edge300);

@@ -178,6 +178,32 @@ TEST(Intersect_Lines, CrossingLines) {
   EXPECT_EQ(p.y, 1.0f);
 }
 
+// The right 300 ft and growing edge lines through two rows 1000 ft apart of
+// a leg flown north from 45 N 10 E (AC 120-91, half-width 279 ft and
+// 341.5 ft): in longitude and latitude both are nearly vertical, the 300 ft
+// line one float step wide over the 1000 ft.  The crossing lies at the
+// fraction 0.33597 of the way from its first point to its second (the seam
+// at 3336 ft), at 10.00116380 E, 45.00914979 N in exact arithmetic on the
+// same float points.  The steps and fraction give it within a foot and
+// bit for bit as below; a slope and intercept would cancel near 30000
+// degrees in float and put it some 490 ft before the first point.
+TEST(Intersect_Lines, NearlyVerticalLinesCrossInsideTheirSegment) {
+  const float x1a = 0x1.400988p+3f, y1a = 0x1.6810dap+5f;
+  const float x1b = 0x1.40098ap+3f, y1b = 0x1.681678p+5f;
+  const float x2a = 0x1.4008dep+3f, y2a = 0x1.6810dap+5f;
+  const float x2b = 0x1.400adap+3f, y2b = 0x1.681678p+5f;
+  const Point p = Intersect(x1a, y1a, x1b, y1b, x2a, y2a, x2b, y2b);
+  EXPECT_EQ(p.x, 0x1.400988p+3f);
+  EXPECT_EQ(p.y, 0x1.6812bep+5f);
+
+  const float fraction = (p.y - y1a) / (y1b - y1a);
+  EXPECT_NEAR(fraction, 0.33597f, 0.002f);  // 2 ft of the 1000
+  // Feet per degree: of latitude 60 x 6076.1157, of longitude at 45 N that
+  // times cos 45.
+  EXPECT_NEAR(p.y, 45.00914979, 1.0 / 364567.0);
+  EXPECT_NEAR(p.x, 10.00116380, 1.0 / 257787.0);
+}
+
 TEST(Intersect_Lines, AVerticalLineGivesItsOwnXExactly) {
   // Line 1 vertical at x = 10.003, line 2 through (10, 45) and (10.01, 45.01).
   const Point p1 = Intersect(10.003f, 44.0f, 10.003f, 46.0f, 10.0f, 45.0f, 10.01f, 45.01f);
