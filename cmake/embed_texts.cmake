@@ -2,7 +2,7 @@
 # program, named Text_<file name without extension>, in the file OUTPUT.
 # The bytes are copied exactly as they stand in the source tree.
 string(REPLACE "," ";" INPUTS "${INPUTS}")
-set(out "// Generated from run/texts at build time; do not edit.\n")
+set(out "// Generated from inputs/texts at build time; do not edit.\n")
 string(APPEND out "#include <string_view>\n\nnamespace texts {\n")
 foreach(input ${INPUTS})
   get_filename_component(name ${input} NAME_WE)

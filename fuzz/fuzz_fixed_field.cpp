@@ -18,8 +18,8 @@
 #include <string_view>
 
 #include "fuzz/fuzz_support.hpp"
-#include "run/number_text.hpp"
-#include "run/text_records.hpp"
+#include "records/number_text.hpp"
+#include "records/text_records.hpp"
 
 namespace {
 

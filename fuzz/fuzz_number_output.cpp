@@ -15,7 +15,7 @@
 #include <string>
 
 #include "fuzz/fuzz_support.hpp"
-#include "run/number_text.hpp"
+#include "records/number_text.hpp"
 
 namespace {
 

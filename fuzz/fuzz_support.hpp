@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "run/number_text.hpp"
+#include "records/number_text.hpp"
 
 namespace fuzz {
 

@@ -54,10 +54,10 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.hpp"
+#include "inputs/texts.hpp"
+#include "records/text_records.hpp"
 #include "run/main_program.hpp"
-#include "run/path_tables.hpp"
-#include "run/text_records.hpp"
-#include "run/texts.hpp"
+#include "tables/path_tables.hpp"
 
 namespace fs = std::filesystem;
 

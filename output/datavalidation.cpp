@@ -7,10 +7,10 @@
 #include <cstddef>
 #include <string_view>
 
-#include "run/number_text.hpp"
-#include "run/program_banner.hpp"
-#include "run/run_options.hpp"
-#include "run/text_records.hpp"
+#include "inputs/program_banner.hpp"
+#include "inputs/run_options.hpp"
+#include "records/number_text.hpp"
+#include "records/text_records.hpp"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "run/fixed_text.hpp"
-#include "run/path_tables.hpp"
+#include "records/fixed_text.hpp"
+#include "tables/path_tables.hpp"
 
 // Write_DATAVALIDATION: opens DATAVALIDATION.txt as file number 210 and
 // writes the whole listing; the file stays open to the end of the run.

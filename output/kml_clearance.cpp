@@ -2,7 +2,7 @@
 #include "output/kml_clearance.hpp"
 
 #include "output/kml_placemark.hpp"
-#include "run/text_records.hpp"
+#include "records/text_records.hpp"
 
 namespace {
 

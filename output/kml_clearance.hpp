@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "run/path_tables.hpp"
+#include "tables/path_tables.hpp"
 
 // Write_Clearance_Polygon_Section: writes to file number KML_Plot_Unit the
 // section from "       ****  Polygon for Terrain Clearance  **** Start" to

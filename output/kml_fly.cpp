@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "output/kml_name.hpp"
-#include "run/text_records.hpp"
+#include "records/text_records.hpp"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "run/fixed_text.hpp"
-#include "run/path_tables.hpp"
+#include "records/fixed_text.hpp"
+#include "tables/path_tables.hpp"
 
 // Write_KML_Fly: writes the whole tour document to file number KML_Fly_Unit
 // (open on TLfly_{name}.kml); KML_File_Name is rebuilt as "TLfly_" + run

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "run/text_records.hpp"
+#include "records/text_records.hpp"
 
 void Set_KML_File_Name(std::string_view prefix, const Fixed_Text<80>& Run_Name,
                        std::int32_t Run_Name_Length, Fixed_Text<100>& KML_File_Name) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "run/fixed_text.hpp"
+#include "records/fixed_text.hpp"
 
 // Set_KML_File_Name: KML_File_Name becomes `prefix` ("TLplot_" or
 // "TLfly_"), the first Run_Name_Length characters of Run_Name (none when

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "output/kml_placemark.hpp"
-#include "run/text_records.hpp"
+#include "records/text_records.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "run/path_tables.hpp"
+#include "tables/path_tables.hpp"
 
 // Write_OAA_Segments_Folder: writes to file number KML_Plot_Unit, unless
 // OAA_Type_BCOP is true (then nothing), the folder "OAA_segments":

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "run/text_records.hpp"
+#include "records/text_records.hpp"
 
 void Open_Scratch_Pad() { Open_Text_File(Scratch_Pad_Unit, Scratch_Pad_Name, false); }
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "run/fixed_text.hpp"
-#include "run/path_tables.hpp"
+#include "records/fixed_text.hpp"
+#include "tables/path_tables.hpp"
 
 // File number and name of the scratch file.
 inline constexpr int Scratch_Pad_Unit = 16;

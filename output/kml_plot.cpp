@@ -5,7 +5,7 @@
 #include "output/kml_name.hpp"
 #include "output/kml_oaa_segments.hpp"
 #include "output/kml_placemark.hpp"
-#include "run/text_records.hpp"
+#include "records/text_records.hpp"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "run/fixed_text.hpp"
-#include "run/path_tables.hpp"
+#include "records/fixed_text.hpp"
+#include "tables/path_tables.hpp"
 
 // Write_KML_Plot: writes the whole plot document to file number
 // KML_Plot_Unit (open on TLplot_{name}.kml), after opening SCRATCH_PAD

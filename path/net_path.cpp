@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "path/net_reposition.hpp"
-#include "run/text_records.hpp"
+#include "records/text_records.hpp"
 
 namespace {
 

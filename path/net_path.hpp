@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "run/path_tables.hpp"
+#include "tables/path_tables.hpp"
 
 // Build_NET_from_GRS: NET_Path rows 1 to GRS_Count become GRS_Path lowered by
 // the initial margin up to the decrement-start row and by a margin that grows

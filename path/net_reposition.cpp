@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "run/text_records.hpp"
+#include "records/text_records.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "run/path_tables.hpp"
+#include "tables/path_tables.hpp"
 
 // Set_NET_LatLong_to_correspond_with_GRS_TrkDist: gives each NET row whose
 // track distance was moved by the levelling the position, heading and splay

@@ -8,7 +8,7 @@
 
 #include "path/oaa_edges.hpp"
 #include "path/oaa_geodesy.hpp"
-#include "run/text_records.hpp"
+#include "records/text_records.hpp"
 
 namespace {
 

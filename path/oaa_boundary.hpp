@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "run/path_tables.hpp"
+#include "tables/path_tables.hpp"
 
 // Build_OAA_Boundary: fills OAA_Boundary from the edge lines of the OAA type
 // (or the input's splay columns for type 4) and sets OAA_Count, which is

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "run/path_tables.hpp"
+#include "tables/path_tables.hpp"
 
 // Columns of SPLAY_Segments: 1 the altitude (NET height plus reference
 // zero, ft), then latitude and longitude of each edge point: 2-3 right and

@@ -11,6 +11,10 @@
 #include <exception>
 #include <string_view>
 
+#include "inputs/program_banner.hpp"
+#include "inputs/read_clinp.hpp"
+#include "inputs/readme.hpp"
+#include "inputs/run_options.hpp"
 #include "output/datavalidation.hpp"
 #include "output/kml_fly.hpp"
 #include "output/kml_name.hpp"
@@ -18,14 +22,10 @@
 #include "path/net_path.hpp"
 #include "path/oaa_boundary.hpp"
 #include "path/oaa_edges.hpp"
-#include "run/fixed_text.hpp"
+#include "records/fixed_text.hpp"
+#include "records/text_records.hpp"
 #include "run/path_search.hpp"
-#include "run/path_tables.hpp"
-#include "run/program_banner.hpp"
-#include "run/read_clinp.hpp"
-#include "run/readme.hpp"
-#include "run/run_options.hpp"
-#include "run/text_records.hpp"
+#include "tables/path_tables.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "run/path_tables.hpp"
+#include "tables/path_tables.hpp"
 
 // Locate_TrkDist_Point
 //   table       GRS_Path or NET_Path, read and changed in place

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "output/datavalidation.hpp"
-#include "run/path_tables.hpp"
-#include "run/text_records.hpp"
+#include "records/text_records.hpp"
+#include "tables/path_tables.hpp"
 #include "tests/allocation_count.hpp"
 #include "tests/test_support.hpp"
 

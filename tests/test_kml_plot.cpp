@@ -14,7 +14,7 @@
 #include "output/kml_name.hpp"
 #include "output/kml_placemark.hpp"
 #include "output/kml_plot.hpp"
-#include "run/text_records.hpp"
+#include "records/text_records.hpp"
 #include "tests/allocation_count.hpp"
 #include "tests/kml_expected.hpp"
 #include "tests/test_support.hpp"

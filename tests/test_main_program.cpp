@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
+#include "records/text_records.hpp"
 #include "run/main_program.hpp"
-#include "run/path_tables.hpp"
-#include "run/text_records.hpp"
+#include "tables/path_tables.hpp"
 #include "tests/test_support.hpp"
 
 namespace fs = std::filesystem;

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "path/net_path.hpp"
-#include "run/path_tables.hpp"
-#include "run/text_records.hpp"
+#include "records/text_records.hpp"
+#include "tables/path_tables.hpp"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "path/net_reposition.hpp"
-#include "run/path_tables.hpp"
-#include "run/text_records.hpp"
+#include "records/text_records.hpp"
+#include "tables/path_tables.hpp"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "path/oaa_boundary.hpp"
 #include "path/oaa_edges.hpp"
 #include "path/oaa_geodesy.hpp"
-#include "run/path_tables.hpp"
-#include "run/text_records.hpp"
+#include "records/text_records.hpp"
+#include "tables/path_tables.hpp"
 
 namespace {
 

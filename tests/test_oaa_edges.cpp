@@ -12,7 +12,7 @@
 
 #include "path/oaa_edges.hpp"
 #include "path/oaa_geodesy.hpp"
-#include "run/path_tables.hpp"
+#include "tables/path_tables.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "run/path_search.hpp"
-#include "run/path_tables.hpp"
+#include "tables/path_tables.hpp"
 
 namespace {
 

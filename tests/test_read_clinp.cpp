@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "run/path_tables.hpp"
-#include "run/read_clinp.hpp"
-#include "run/text_records.hpp"
+#include "inputs/read_clinp.hpp"
+#include "records/text_records.hpp"
+#include "tables/path_tables.hpp"
 #include "tests/test_support.hpp"
 
 namespace fs = std::filesystem;

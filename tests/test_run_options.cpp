@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "run/fixed_text.hpp"
-#include "run/path_tables.hpp"
-#include "run/readme.hpp"
-#include "run/run_options.hpp"
-#include "run/text_records.hpp"
+#include "inputs/readme.hpp"
+#include "inputs/run_options.hpp"
+#include "records/fixed_text.hpp"
+#include "records/text_records.hpp"
+#include "tables/path_tables.hpp"
 #include "tests/test_support.hpp"
 
 namespace fs = std::filesystem;

@@ -61,7 +61,7 @@ std::string Example_Options_With(std::initializer_list<std::pair<int, std::strin
   // The template's text as the program holds it, one line per LF (a CR
   // before it, should there be one, is no part of the line).
   const std::string sample =
-      Read_File(fs::path(TALVORIN_SOURCE_DIR) / "run" / "texts" / "sample_input_options.txt");
+      Read_File(fs::path(TALVORIN_SOURCE_DIR) / "inputs" / "texts" / "sample_input_options.txt");
   std::vector<std::string> lines;
   for (std::size_t at = 0; at < sample.size();) {
     std::size_t end = sample.find('\n', at);

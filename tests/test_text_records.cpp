@@ -12,7 +12,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "run/text_records.hpp"
+#include "records/text_records.hpp"
 #include "tests/test_support.hpp"
 
 namespace fs = std::filesystem;

@@ -1,12 +1,12 @@
 // The ten run options of Input_Options.txt and the option template
 // Sample_Input_Options.txt.
-#include "run/run_options.hpp"
+#include "inputs/run_options.hpp"
 
 #include <cstddef>
 #include <string_view>
 
-#include "run/text_records.hpp"
-#include "run/texts.hpp"
+#include "inputs/texts.hpp"
+#include "records/text_records.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // validation listing.
 #pragma once
 
-#include "run/fixed_text.hpp"
+#include "records/fixed_text.hpp"
 
 // Write_Program_Banner: writes the banner block as free-format lines.
 //

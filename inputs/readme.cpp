@@ -1,11 +1,11 @@
 // The program's help text Readme.txt.
-#include "run/readme.hpp"
+#include "inputs/readme.hpp"
 
 #include <cstddef>
 #include <string_view>
 
-#include "run/text_records.hpp"
-#include "run/texts.hpp"
+#include "inputs/texts.hpp"
+#include "records/text_records.hpp"
 
 namespace {
 

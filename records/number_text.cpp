@@ -10,9 +10,9 @@
 // ends of the float range, which from_chars does not convert, go to the C
 // library's strtof (correctly rounded in glibc; the program never changes
 // the locale, and the text holds only digits, a sign and the letter E).
-#include "run/number_text.hpp"
+#include "records/number_text.hpp"
 
-#include "run/fixed_text.hpp"
+#include "records/fixed_text.hpp"
 
 #include <bit>
 #include <charconv>

@@ -1,7 +1,7 @@
 // The program's help text Readme.txt.
 #pragma once
 
-#include "run/fixed_text.hpp"
+#include "records/fixed_text.hpp"
 
 // Write_Readme: writes Readme.txt (file number 12) with the version and
 // closes it.

@@ -1,4 +1,4 @@
-// The literal texts of run/texts, compiled into the program.  Each is the
+// The literal texts of inputs/texts, compiled into the program.  Each is the
 // file's bytes exactly; lines end with LF in the source tree, and the
 // writers end every line they write with CR LF.
 #pragma once

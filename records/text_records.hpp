@@ -34,7 +34,7 @@
 #include <string>
 #include <string_view>
 
-#include "run/fixed_text.hpp"
+#include "records/fixed_text.hpp"
 
 // The unit that stands for the console (standard output / standard input).
 inline constexpr int Console = 0;

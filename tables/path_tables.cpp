@@ -1,4 +1,4 @@
-#include "run/path_tables.hpp"
+#include "tables/path_tables.hpp"
 
 Path_Table GRS_Path;
 Path_Table NET_Path;

@@ -28,7 +28,7 @@
 // Console output is gathered in one buffer and written to standard output
 // before the console is read, when the buffer grows large, before an error
 // line and at the end of the run.
-#include "run/text_records.hpp"
+#include "records/text_records.hpp"
 
 #include <cstdint>
 #include <cstdio>
@@ -38,7 +38,7 @@
 #include <string>
 #include <system_error>
 
-#include "run/number_text.hpp"
+#include "records/number_text.hpp"
 
 namespace fs = std::filesystem;
 

@@ -1,11 +1,11 @@
 // The program's banner, from the texts built into the program.
-#include "run/program_banner.hpp"
+#include "inputs/program_banner.hpp"
 
 #include <cstddef>
 #include <string_view>
 
-#include "run/text_records.hpp"
-#include "run/texts.hpp"
+#include "inputs/texts.hpp"
+#include "records/text_records.hpp"
 
 void Write_Program_Banner(int unit, const Fixed_Text<15>& Program_Version) {
   Write_Free_Format_Line(unit, {});

@@ -1,6 +1,6 @@
 // The GROSS path reader: the comma-separated flight path of clinp.txt into
 // GRS_Path.
-#include "run/read_clinp.hpp"
+#include "inputs/read_clinp.hpp"
 
 #include <array>
 #include <charconv>
@@ -10,9 +10,9 @@
 #include <cstdio>
 #include <string_view>
 
-#include "run/fixed_text.hpp"
-#include "run/path_tables.hpp"
-#include "run/text_records.hpp"
+#include "records/fixed_text.hpp"
+#include "records/text_records.hpp"
+#include "tables/path_tables.hpp"
 
 namespace {
 
