@@ -139,16 +139,17 @@ void Intersect_Lines(float x1a, float y1a, float x1b, float y1b, float x2a, floa
   x = x1a + u * d1x;
   y = y1a + u * d1y;
 
-  // 4. Line 1 vertical.
-  const float s1 = (y1a - y1b) / (x1a - x1b);
-  const float s2 = (y2a - y2b) / (x2a - x2b);
+  // 4. Line 1 vertical: its x, and y on line 2 by line 2's slope.
   if (x1a - x1b == 0.0f) {
+    const float s2 = (y2a - y2b) / (x2a - x2b);
     x = x1a;
     y = y2b + (x1a - x2b) * s2;
   }
 
-  // 5. Line 2 vertical; decides when both are.
+  // 5. Line 2 vertical; decides when both are.  Line 1's slope is then
+  // not finite, nor is y.
   if (x2a - x2b == 0.0f) {
+    const float s1 = (y1a - y1b) / (x1a - x1b);
     x = x2a;
     y = y1b + (x2a - x1b) * s1;
   }
