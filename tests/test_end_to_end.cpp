@@ -14,44 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The option template, which is itself a valid Input_Options.txt; the
-// placeholders (columns 56-70) take the allow-negative value (line 14), the
-// OAA selection (line 17), the gradient decrement (line 08) and the
-// decrement start (line 12).
-std::string Options(std::string_view allow, std::string_view oaa,
-                    std::string_view decrement = "0.0", std::string_view start = "0.0") {
-  std::string text = Crlf_Lines({
-      " 01 TALVORINplot input file <Input_Options.txt>",
-      " 02      1         2         3         4         5         6         7",
-      " 03 567890123456789012345678901234567890123456789012345678901234567890",
-      " 04",
-      " 05     Reference Zero [BCOP REF0] ELEVATION, in feet =   0.0",
-      " 06",
-      " 07  Initial Gross-to-Net separation margin, in feet  =  10.0",
-      " 08      Gross-to-Net GRADIENT DECREMENT, in % value  =  @DECREMENT@",
-      " 09",
-      " 10",
-      " 11",
-      " 12              %Grad.Decrem., starts being applied  =  @START@",
-      " 13",
-      " 14   Allow Negative NET gradients?  (0.=NO  1.=Yes)  =  @ALLOW@",
-      " 15             Obstacle Clearance from NET, in feets = 35.0",
-      " 16",
-      " 17  Obstacle Accauntability Area [ OAA ] selection   =  @OAA@",
-      " 18", " 19", " 20", " 21",
-      " 22        location, to where OAA starts being build  =  0.0",
-      " 23", " 24",
-      " 25 Apply Bank Angle to FLY file (0.=N0 1.=YES)       =  0.",
-      " 26",
-      " 27 Intended G.Earth Elevation Exaggeration (0.5 - 3) =  1.",
-  });
-  text.replace(text.find("@ALLOW@"), 7, allow);
-  text.replace(text.find("@OAA@"), 5, oaa);
-  text.replace(text.find("@DECREMENT@"), 11, decrement);
-  text.replace(text.find("@START@"), 7, start);
-  return text;
-}
-
 // Three points on a straight leg eastwards, 1000 ft apart, climbing 100 ft
 // a step; without splay data.
 const char* const Three_Points =
@@ -85,7 +47,7 @@ const std::string Prompt = Crlf_Lines({
 class End_To_End : public ::testing::Test {
  protected:
   void Write_Inputs(std::string_view allow = "1.", std::string_view oaa = "1.") {
-    Write_File(dir.path() / "Input_Options.txt", Options(allow, oaa));
+    Write_File(dir.path() / "Input_Options.txt", Short_Options(allow, oaa));
     Write_File(dir.path() / "clinp.txt", Three_Points);
   }
   bool Exists(const char* name) const { return fs::exists(dir.path() / name); }
@@ -154,7 +116,7 @@ TEST_F(End_To_End, TheDecrementStartIsFoundOrInsertedOrFallsBackToTheLastRow) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.start);
-    Write_File(dir.path() / "Input_Options.txt", Options("1.", "1.", "1.0", c.start));
+    Write_File(dir.path() / "Input_Options.txt", Short_Options("1.", "1.", "1.0", c.start));
     Write_File(dir.path() / "clinp.txt", Three_Points);
     const Program_Result run = Run_Program(dir.path(), "name\n\n");
     EXPECT_EQ(run.exit_status, 0) << run.errors;
@@ -171,7 +133,7 @@ TEST_F(End_To_End, TheDecrementStartIsFoundOrInsertedOrFallsBackToTheLastRow) {
 // lines.
 TEST_F(End_To_End, TheOptionTemplateIsWrittenOnEveryRunAndTheBundledExampleIsMadeFromIt) {
   Write_File(dir.path() / "Sample_Input_Options.txt", "edited by the user\r\n");
-  Write_File(dir.path() / "Input_Options.txt", Options("1.", "1."));
+  Write_File(dir.path() / "Input_Options.txt", Short_Options("1.", "1."));
   const Program_Result run = Run_Program(dir.path(), "");
   // No clinp.txt: the run ends with error 29 after writing the template.
   EXPECT_EQ(run.exit_status, 29);
@@ -237,7 +199,7 @@ TEST_F(End_To_End, TheBundledExampleRunsToCompletion) {
 }
 
 TEST_F(End_To_End, AMissingClinpIsFileError29WithEveryFileKept) {
-  Write_File(dir.path() / "Input_Options.txt", Options("1.", "1."));
+  Write_File(dir.path() / "Input_Options.txt", Short_Options("1.", "1."));
   const Program_Result run = Run_Program(dir.path(), "name\n");
 
   EXPECT_EQ(run.exit_status, 29);
@@ -305,7 +267,7 @@ TEST_F(End_To_End, TheRunNameIsTheFirstValueOfTheReply) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reply);
     Temp_Dir run_dir;
-    Write_File(run_dir.path() / "Input_Options.txt", Options("1.", "1."));
+    Write_File(run_dir.path() / "Input_Options.txt", Short_Options("1.", "1."));
     Write_File(run_dir.path() / "clinp.txt", Three_Points);
     const Program_Result run = Run_Program(run_dir.path(), c.reply + "\n");
     EXPECT_EQ(run.exit_status, 0) << run.errors;
@@ -375,7 +337,7 @@ const std::string Reposition_Error_Tail = Crlf_Lines({
 });
 
 TEST_F(End_To_End, Error01StopsWhenTheLastRowBracketsAndThePriorPointsRepeat) {
-  Write_File(dir.path() / "Input_Options.txt", Options("0.", "1."));
+  Write_File(dir.path() / "Input_Options.txt", Short_Options("0.", "1."));
   Write_File(dir.path() / "clinp.txt", Repeated_Track_Distances(7, 1));
   const Program_Result run = Run_Program(dir.path(), "\n");
 
@@ -391,7 +353,7 @@ TEST_F(End_To_End, Error01StopsWhenTheLastRowBracketsAndThePriorPointsRepeat) {
 }
 
 TEST_F(End_To_End, Error02StopsWhenTheNextRowsRepeatToTheEndAndSoDoThePriorPoints) {
-  Write_File(dir.path() / "Input_Options.txt", Options("0.", "1."));
+  Write_File(dir.path() / "Input_Options.txt", Short_Options("0.", "1."));
   Write_File(dir.path() / "clinp.txt", Repeated_Track_Distances(7, 2));
   const Program_Result run = Run_Program(dir.path(), "");  // the end of input counts as Enter
 
@@ -413,7 +375,7 @@ TEST_F(End_To_End, Error02StopsWhenTheNextRowsRepeatToTheEndAndSoDoThePriorPoint
 // has room for one.  The second is left out with a console line, which
 // comes after the run-name prompt and before the closing lines.
 TEST_F(End_To_End, AnOaaWithoutRoomForItsSecondCornerSaysSoOnTheConsole) {
-  Write_File(dir.path() / "Input_Options.txt", Options("1.", "1."));
+  Write_File(dir.path() / "Input_Options.txt", Short_Options("1.", "1."));
   std::string clinp;
   for (int counter = 1; counter <= 10999; ++counter) {
     char line[100];

@@ -19,37 +19,6 @@ using namespace kml_expected;
 
 namespace {
 
-// Input_Options.txt: reference zero 0, margin 10 ft, no gradient decrement,
-// negative NET gradients allowed, clearance 35 ft, the OAA selection given,
-// OAA from the first point.
-std::string Options(std::string_view oaa) {
-  std::string text = Crlf_Lines({
-      " 01 TALVORINplot input file <Input_Options.txt>",
-      " 02      1         2         3         4         5         6         7",
-      " 03 567890123456789012345678901234567890123456789012345678901234567890",
-      " 04",
-      " 05     Reference Zero [BCOP REF0] ELEVATION, in feet =   0.0",
-      " 06",
-      " 07  Initial Gross-to-Net separation margin, in feet  =  10.0",
-      " 08      Gross-to-Net GRADIENT DECREMENT, in % value  =  0.0",
-      " 09", " 10", " 11",
-      " 12              %Grad.Decrem., starts being applied  =  0.0",
-      " 13",
-      " 14   Allow Negative NET gradients?  (0.=NO  1.=Yes)  =  1.",
-      " 15             Obstacle Clearance from NET, in feets = 35.0",
-      " 16",
-      " 17  Obstacle Accauntability Area [ OAA ] selection   =  @OAA@",
-      " 18", " 19", " 20", " 21",
-      " 22        location, to where OAA starts being build  =  0.0",
-      " 23", " 24",
-      " 25 Apply Bank Angle to FLY file (0.=N0 1.=YES)       =  0.",
-      " 26",
-      " 27 Intended G.Earth Elevation Exaggeration (0.5 - 3) =  1.",
-  });
-  text.replace(text.find("@OAA@"), 5, oaa);
-  return text;
-}
-
 // Five points eastwards along latitude 47, 1000 ft apart, climbing 100 ft a
 // step except for a level step from point 3 to point 4; the splay 0.01
 // degrees either side, with no left splay data at point 3.
@@ -102,7 +71,7 @@ std::string Turning_Path() {
 class End_To_End_Plot : public ::testing::Test {
  protected:
   Program_Result Run(std::string_view oaa, std::string_view reply) {
-    Write_File(dir.path() / "Input_Options.txt", Options(oaa));
+    Write_File(dir.path() / "Input_Options.txt", Short_Options("1.", oaa));
     Write_File(dir.path() / "clinp.txt", Five_Points);
     return Run_Program(dir.path(), std::string(reply) + "\n\n");
   }
@@ -169,7 +138,7 @@ TEST_F(End_To_End_Plot, EveryOaaTypeWritesAWellFormedDocumentWithItsEdgeLines) {
   } cases[] = {{"1.", 6}, {"2.", 4}, {"3.", 2}, {"4.", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.oaa);
-    Write_File(dir.path() / "Input_Options.txt", Options(c.oaa));
+    Write_File(dir.path() / "Input_Options.txt", Short_Options("1.", c.oaa));
     Write_File(dir.path() / "clinp.txt", Turning_Path());
     const Program_Result run = Run_Program(dir.path(), "turn\n\n");
     ASSERT_EQ(run.exit_status, 0) << run.errors;

@@ -81,6 +81,40 @@ std::string Example_Options_With(std::initializer_list<std::pair<int, std::strin
   return joined;
 }
 
+std::string Short_Options(std::string_view allow, std::string_view oaa, std::string_view decrement,
+                          std::string_view start) {
+  std::string text = Crlf_Lines({
+      " 01 TALVORINplot input file <Input_Options.txt>",
+      " 02      1         2         3         4         5         6         7",
+      " 03 567890123456789012345678901234567890123456789012345678901234567890",
+      " 04",
+      " 05     Reference Zero [BCOP REF0] ELEVATION, in feet =   0.0",
+      " 06",
+      " 07  Initial Gross-to-Net separation margin, in feet  =  10.0",
+      " 08      Gross-to-Net GRADIENT DECREMENT, in % value  =  @DECREMENT@",
+      " 09",
+      " 10",
+      " 11",
+      " 12              %Grad.Decrem., starts being applied  =  @START@",
+      " 13",
+      " 14   Allow Negative NET gradients?  (0.=NO  1.=Yes)  =  @ALLOW@",
+      " 15             Obstacle Clearance from NET, in feets = 35.0",
+      " 16",
+      " 17  Obstacle Accauntability Area [ OAA ] selection   =  @OAA@",
+      " 18", " 19", " 20", " 21",
+      " 22        location, to where OAA starts being build  =  0.0",
+      " 23", " 24",
+      " 25 Apply Bank Angle to FLY file (0.=N0 1.=YES)       =  0.",
+      " 26",
+      " 27 Intended G.Earth Elevation Exaggeration (0.5 - 3) =  1.",
+  });
+  text.replace(text.find("@ALLOW@"), 7, allow);
+  text.replace(text.find("@OAA@"), 5, oaa);
+  text.replace(text.find("@DECREMENT@"), 11, decrement);
+  text.replace(text.find("@START@"), 7, start);
+  return text;
+}
+
 Program_Result Run_Program(const fs::path& dir, std::string_view input) {
   const fs::path in = dir / ".stdin", out = dir / ".stdout", err = dir / ".stderr";
   Write_File(in, input);

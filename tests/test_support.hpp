@@ -42,6 +42,15 @@ extern const std::string Expected_Banner;
 // of its own departure.
 std::string Example_Options_With(std::initializer_list<std::pair<int, std::string_view>> values);
 
+// A short Input_Options.txt: the ten option lines with their texts up to
+// the value and nothing after it, the other lines numbered only.  Reference
+// zero 0, margin 10 ft, clearance 35 ft, OAA from the first point, no bank
+// on the tour, exaggeration 1; the allow-negative value (line 14), the OAA
+// selection (line 17), the gradient decrement (line 08) and the decrement
+// start (line 12) as given, from column 58.
+std::string Short_Options(std::string_view allow, std::string_view oaa,
+                          std::string_view decrement = "0.0", std::string_view start = "0.0");
+
 struct Program_Result {
   int exit_status;
   std::string console;  // standard output
